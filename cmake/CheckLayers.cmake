@@ -1,0 +1,20 @@
+# Fails when a layer below ROOT includes one that LAYERS lists after it, or when SDL or Box2D is included outside the
+# lowest layer.
+set(above ${LAYERS})
+set(libraries "")
+foreach(layer IN LISTS LAYERS)
+    list(POP_FRONT above)
+    set(forbidden ${above})
+    list(TRANSFORM forbidden APPEND "/")
+    list(APPEND forbidden ${libraries})
+    list(JOIN forbidden "|" pattern)
+    set(libraries "SDL" "box2d/")
+
+    file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "^ *# *include *[<\"](\\.\\./)*(${pattern})")
+        foreach(line IN LISTS lines)
+            message(SEND_ERROR "${file}: the layer '${layer}' must not have ${line}")
+        endforeach()
+    endforeach()
+endforeach()
