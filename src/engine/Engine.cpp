@@ -1,0 +1,64 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessWide.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scene.h"
+
+namespace Vantra::Engine
+{
+
+namespace
+{
+
+struct Hooks
+{
+    Event<> onUpdate;
+};
+
+}
+
+void Step(float seconds)
+{
+    if (Clock::IsVirtual())
+        Clock::Advance(seconds);
+    Time::BeginFrame(seconds);
+    Input::Latch();
+    Log::Flush();
+
+    // Physics
+
+    // Pointers
+
+    Scene::Update();
+    Guarded([] { onUpdate().Invoke(); });
+    Scene::StepRoutines();
+
+    // Clips
+
+    // Particles
+
+    Scene::LateUpdate();
+    Scene::DestroyPending();
+    Object::ReleaseDead();
+    Prefs::Save();
+}
+
+Event<>& onUpdate()
+{
+    return ProcessWide<Hooks>().onUpdate;
+}
+
+void Shutdown()
+{
+    Application::Quit();
+    Scene::NotifyQuit();
+    Guarded([] { Application::onQuit().Invoke(); });
+    Log::Flush();
+    Prefs::Save();
+}
+
+}

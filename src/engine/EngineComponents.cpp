@@ -1,0 +1,15 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Transform.h"
+
+namespace Vantra
+{
+
+ComponentTable Engine::Components()
+{
+    return {
+        ComponentType::Of<Transform>(),
+    };
+}
+
+}

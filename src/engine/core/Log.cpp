@@ -1,0 +1,115 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/ProcessWide.h"
+
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <unistd.h>
+#include <unordered_set>
+#include <vector>
+
+namespace Vantra::Log
+{
+
+namespace
+{
+
+struct Line
+{
+    LogType type;
+    std::string message;
+};
+
+struct State
+{
+    std::mutex mutex;
+    std::vector<Line> unheard;
+    std::unordered_set<std::string> reported;
+    LogType consoleThreshold = LogType::Info;
+
+    // Main thread only.
+    Event<LogType, const std::string&> onMessage;
+    bool flushing = false;
+};
+
+bool OnMainThread()
+{
+    return gettid() == getpid();
+}
+
+void Print(LogType type, const std::string& message)
+{
+    constexpr std::array prefixes{"", "warning: ", "error: ", "exception: "};
+    // Not fmt::print, which throws when stderr is closed or its disk is full.
+    std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(type)], message.c_str());
+}
+
+}
+
+void Write(LogType type, std::string message)
+{
+    auto& log = ProcessWide<State>();
+    {
+        const std::scoped_lock lock(log.mutex);
+        if (type >= log.consoleThreshold)
+            Print(type, message);
+        log.unheard.push_back({type, std::move(message)});
+    }
+    if (OnMainThread())
+        Flush();
+}
+
+void Exception(const std::exception& exception)
+{
+    Write(LogType::Exception, fmt::format("{}: {}", TypeName(typeid(exception)), exception.what()));
+}
+
+void ErrorOnce(const std::string& message)
+{
+    auto& log = ProcessWide<State>();
+    std::unique_lock lock(log.mutex);
+    if (!log.reported.insert(message).second)
+        return;
+    lock.unlock();
+    Write(LogType::Error, message);
+}
+
+Event<LogType, const std::string&>& onMessage()
+{
+    return ProcessWide<State>().onMessage;
+}
+
+void Flush()
+{
+    // What a listener logs waits for the next flush; otherwise one that always logs would never return.
+    auto& log = ProcessWide<State>();
+    if (std::exchange(log.flushing, true))
+        return;
+
+    std::unique_lock lock(log.mutex);
+    const auto lines = std::exchange(log.unheard, {});
+    lock.unlock();
+
+    for (const Line& line : lines)
+    {
+        try
+        {
+            log.onMessage(line.type, line.message);
+        }
+        catch (const std::exception& exception)
+        {
+            Print(LogType::Exception, exception.what());
+        }
+    }
+    log.flushing = false;
+}
+
+void SetConsoleThreshold(LogType type)
+{
+    auto& log = ProcessWide<State>();
+    const std::scoped_lock lock(log.mutex);
+    log.consoleThreshold = type;
+}
+
+}

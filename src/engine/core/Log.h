@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace Vantra
+{
+
+enum class LogType
+{
+    Info,
+    Warning,
+    Error,
+    Exception
+};
+
+// Lines go to stderr at once, from any thread. Listeners hear them on the main thread.
+namespace Log
+{
+
+void Write(LogType type, std::string message);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args)
+{
+    Write(LogType::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args)
+{
+    Write(LogType::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args)
+{
+    Write(LogType::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+void Exception(const std::exception& exception);
+
+// For mistakes that would otherwise be reported every frame: a message seen before is dropped.
+void ErrorOnce(const std::string& message);
+
+Event<LogType, const std::string&>& onMessage();
+
+// Hands the lines of other threads to the listeners. The frame loop calls it.
+void Flush();
+
+// Lines below this type reach the listeners only.
+void SetConsoleThreshold(LogType type);
+
+}
+
+// A boundary that no exception crosses: it is logged, and the result is false.
+template <class Action>
+bool Guarded(Action&& action)
+{
+    try
+    {
+        std::forward<Action>(action)();
+        return true;
+    }
+    catch (const std::exception& exception)
+    {
+        Log::Exception(exception);
+        return false;
+    }
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+// Set them, if at all, before anything reads them.
+namespace Vantra::Folders
+{
+
+// What the content builder made. By default it is found relative to the executable.
+const std::filesystem::path& Content();
+void SetContent(std::filesystem::path folder);
+
+// Where saves go. By default a folder named after the product in the user's XDG data folder. It may not exist yet.
+const std::filesystem::path& Data();
+void SetData(std::filesystem::path folder);
+
+}

@@ -1,0 +1,112 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Vantra
+{
+
+void Transform::SetLocalPosition(Vector2 value)
+{
+    if (_position.IsExactly(value))
+        return;
+    _position = value;
+    NotifyChanged();
+}
+
+float Transform::localRotation() const
+{
+    return Repeat(_rotation, 360);
+}
+
+void Transform::SetLocalRotation(float degrees)
+{
+    if (_rotation == degrees)
+        return;
+    _rotation = degrees;
+    NotifyChanged();
+}
+
+void Transform::SetLocalScale(Vector2 value)
+{
+    if (_scale.IsExactly(value))
+        return;
+    _scale = value;
+    NotifyChanged();
+}
+
+Vector2 Transform::position() const
+{
+    const Transform* above = parent();
+    return above ? above->TransformPoint(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(Vector2 value)
+{
+    const Transform* above = parent();
+    SetLocalPosition(above ? above->InverseTransformPoint(value) : value);
+}
+
+float Transform::rotation() const
+{
+    const Transform* above = parent();
+    return above ? Repeat(above->rotation() + localRotation(), 360) : localRotation();
+}
+
+void Transform::SetRotation(float degrees)
+{
+    const Transform* above = parent();
+    SetLocalRotation(above ? degrees - above->rotation() : degrees);
+}
+
+Vector2 Transform::scale() const
+{
+    const Transform* above = parent();
+    return above ? above->scale() * localScale() : localScale();
+}
+
+void Transform::ResetLocal()
+{
+    SetLocalPosition(Vector2::zero);
+    SetLocalRotation(0);
+    SetLocalScale(Vector2::one);
+    SetTilt(Vector2::zero);
+}
+
+Affine Transform::LocalToParent() const
+{
+    Affine pose = Affine::FromPose(localPosition(), localRotation(), localScale());
+    if (!_tilt.IsExactly(Vector2::zero))
+    {
+        const Vector2 foreshortening{Vector2::FromAngle(_tilt.y).x, Vector2::FromAngle(_tilt.x).x};
+        pose.xAxis = pose.xAxis * foreshortening;
+        pose.yAxis = pose.yAxis * foreshortening;
+    }
+    return pose;
+}
+
+Affine Transform::LocalToWorld() const
+{
+    const Transform* above = parent();
+    return above ? above->LocalToWorld() * LocalToParent() : LocalToParent();
+}
+
+Transform* Transform::parent() const
+{
+    const SceneObject* above = object()._parent;
+    return above ? &above->transform() : nullptr;
+}
+
+void Transform::Describe(Fields& fields)
+{
+    fields("position", _position);
+    fields("rotation", _rotation);
+    fields("scale", _scale);
+    fields("tilt", _tilt);
+}
+
+void Transform::NotifyChanged()
+{
+    object().NotifyTransformChanged();
+}
+
+}
