@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/builder/Converter.h"
+
+#include <map>
+
+namespace Hexpop::Content
+{
+
+struct BuildPlan
+{
+    std::filesystem::path sourceFolder;
+    std::filesystem::path outputFolder;
+    // The first that claims a file gets it. A file that none claims is copied.
+    std::vector<Converter> converters;
+    // Files from elsewhere to copy in, by their path in the output folder.
+    std::map<std::string, std::filesystem::path> imports;
+};
+
+struct BuildReport
+{
+    int written = 0;
+    int removed = 0;
+    std::vector<std::string> errors;
+};
+
+// Brings the output folder up to date: makes what has changed or is missing, and removes the products of earlier builds
+// that no source gives any more. A mistake in one source does not hold up the others.
+BuildReport BuildContent(const BuildPlan& plan);
+
+}
