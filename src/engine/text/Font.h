@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace Vantra
+{
+
+// A typeface from the folder "fonts", named after its file. Measures are in ems, so they hold at every size.
+class Font
+{
+public:
+    // A character as some font has it.
+    struct Glyph
+    {
+        const Font* font = nullptr;
+        char32_t code = 0;
+        float advance = 0;
+    };
+
+    struct GlyphImage
+    {
+        // In pixels from the pen's place on the baseline.
+        Rect bounds;
+        Rect uv;
+    };
+
+    // Null, and logged once, when there is none of that name.
+    static std::shared_ptr<Font> Find(const std::string& name);
+    // For text that names no font.
+    static std::shared_ptr<Font> Default();
+
+    // Throws when the file is no font.
+    Font(std::string name, const std::string& path);
+    ~Font();
+
+    const std::string& name() const { return _name; }
+
+    // From this font, else from any other that has the character, else a replacement.
+    Glyph Resolve(char32_t code) const;
+    float Kerning(char32_t left, char32_t right) const;
+    // The glyph in the atlas, grown by `spread` pixels all round. Nothing for a blank one.
+    std::optional<GlyphImage> Image(char32_t code, int pixelSize, float spread) const;
+
+private:
+    struct Faces;
+
+    std::optional<Glyph> FindOwn(char32_t code) const;
+    std::optional<Glyph> FindAnywhere(char32_t code) const;
+
+    std::string _name;
+    std::unique_ptr<Faces> faces;
+    mutable std::unordered_map<char32_t, Glyph> glyphs;
+    mutable std::unordered_map<std::uint64_t, std::optional<GlyphImage>> images;
+    mutable unsigned atlasGeneration = 0;
+};
+
+}
