@@ -1,0 +1,35 @@
+#include "engine/physics/InterpolatedPoses.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/World.h"
+#include "engine/scene/Transform.h"
+
+namespace Vantra
+{
+
+InterpolatedPoses::InterpolatedPoses()
+{
+    World& world = World::Get();
+    world.posing = true;
+    for (const Rigidbody* body : world.dynamicBodies)
+    {
+        if (!body->HasMoved())
+            continue;
+        Transform& transform = body->transform();
+        stepped.push_back({&transform, transform.localPosition(), transform.localRotation()});
+        transform.SetPosition(body->drawnPosition());
+        transform.SetRotation(body->drawnRotation());
+    }
+}
+
+InterpolatedPoses::~InterpolatedPoses()
+{
+    for (const auto& [transform, localPosition, localRotation] : stepped)
+    {
+        transform->SetLocalPosition(localPosition);
+        transform->SetLocalRotation(localRotation);
+    }
+    World::Get().posing = false;
+}
+
+}
