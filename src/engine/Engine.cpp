@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
@@ -29,7 +30,7 @@ void Step(float seconds)
     Input::Latch();
     Log::Flush();
 
-    // Physics
+    Physics::Advance(Time::deltaTime());
 
     // Pointers
 

@@ -4,6 +4,7 @@
 #include "engine/physics/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vantra
 {
@@ -41,9 +42,7 @@ std::vector<std::vector<b2Vec2>> ConvexPieces(const Outline& outline)
 
 }
 
-Collider::Collider() : id(++World::Get().lastColliderId)
-{
-}
+Collider::Collider() : id(++World::Get().lastColliderId) {}
 
 void Collider::SetTrigger(bool value)
 {

@@ -3,6 +3,7 @@
 #include <box2d/b2_common.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Vantra
 {
@@ -53,7 +54,8 @@ Outline BoxCollider::ScaledOutline(Vector2 scale) const
     return BoxOutline(_size * scale, 0);
 }
 
-// Box2D wraps polygons in a skin. A row of circles that exactly fills the gap between two boxes would be squeezed by it.
+// Box2D wraps polygons in a skin. A row of circles that exactly fills the gap between two boxes would be squeezed by
+// it.
 Outline BoxCollider::SolidOutline(Vector2 scale) const
 {
     return BoxOutline(_size * scale, b2_polygonRadius);

@@ -4,6 +4,8 @@
 #include "engine/physics/World.h"
 #include "engine/scene/SceneObject.h"
 
+#include <utility>
+
 namespace Vantra
 {
 
@@ -89,7 +91,7 @@ void Joint::Retune() const
         Tune(*joint);
 }
 
-Joint::Spring Joint::SpringFor(float Rigidbody::*resistance, float frequency, float dampingRatio) const
+Joint::Spring Joint::SpringFor(float Rigidbody::* resistance, float frequency, float dampingRatio) const
 {
     const float own = *ownBody.*resistance;
     const float other = _connectedBody ? *_connectedBody.*resistance : 0;

@@ -13,8 +13,8 @@ namespace Vantra
 class Rigidbody;
 
 // Ties the origin of its object's Rigidbody to another body, or to the world. It holds while it is enabled and both
-// bodies are in the world, whatever their types; it never breaks by force, and lets go for good of a body that returns to
-// the pool.
+// bodies are in the world, whatever their types; it never breaks by force, and lets go for good of a body that returns
+// to the pool.
 class Joint : public Component
 {
 public:
@@ -55,7 +55,7 @@ private:
     void Connect();
     void Disconnect();
     void Retune() const;
-    Spring SpringFor(float Rigidbody::*resistance, float frequency, float dampingRatio) const;
+    Spring SpringFor(float Rigidbody::* resistance, float frequency, float dampingRatio) const;
 
     Ref<Rigidbody> _connectedBody;
     Ref<Rigidbody> ownBody;

@@ -58,9 +58,7 @@ void FixedJoint::Tune(b2Joint& joint) const
     SetSpring<b2WeldJoint>(joint, AngularSpring(frequency, dampingRatio));
 }
 
-TargetJoint::TargetJoint(Vector2 target, float frequency) : Joint(nullptr), target(target), frequency(frequency)
-{
-}
+TargetJoint::TargetJoint(Vector2 target, float frequency) : Joint(nullptr), target(target), frequency(frequency) {}
 
 void TargetJoint::Describe(Fields& fields)
 {

@@ -125,8 +125,9 @@ std::optional<Hit> Outline::Cast(Vector2 origin, float castRadius, Vector2 direc
         return Hit{0, -direction};
 
     std::optional<Hit> first;
-    ForEachEdge(corners,
-                [&](Vector2 a, Vector2 b) { first = Nearer(first, RayToCapsule(origin, direction, a, b, castRadius)); });
+    ForEachEdge(corners, [&](Vector2 a, Vector2 b) {
+        first = Nearer(first, RayToCapsule(origin, direction, a, b, castRadius));
+    });
     return first;
 }
 
