@@ -1,5 +1,6 @@
 #include "content/builder/ContentBuilder.h"
 #include "content/converters/Converters.h"
+#include "engine/platform/Folders.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -7,7 +8,7 @@
 int main(int argc, char** argv)
 try
 {
-    Hexpop::Content::BuildPlan plan{.converters = Hexpop::Content::GameConverters()};
+    Hexpop::Content::BuildPlan plan;
     std::vector<std::pair<std::string, std::string>> imports;
 
     CLI::App app("Turns the text sources of Hexpop's content into the folder that the game reads.");
@@ -16,6 +17,10 @@ try
     app.add_option("--import", imports, "A path in the output folder, and a file from elsewhere to copy there");
     CLI11_PARSE(app, argc, argv);
     plan.imports.insert(imports.begin(), imports.end());
+
+    // The game's own code, which some converters run, must see the configuration that is being built.
+    Vantra::Folders::SetContent(plan.sourceFolder);
+    plan.converters = Hexpop::Content::GameConverters();
 
     const auto report = BuildContent(plan);
     for (const std::string& error : report.errors)

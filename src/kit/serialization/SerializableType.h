@@ -21,6 +21,15 @@ struct SerializableType
         return {std::move(fullName), std::move(shortKey), typeid(T), create};
     }
 
+    // For a class that is written under a name, but whose objects are only ever filled, never made, by a reader.
+    template <std::derived_from<ISerializable> T>
+    static SerializableType NameOf(std::string fullName)
+    {
+        return {std::move(fullName), {}, typeid(T), []() -> std::shared_ptr<ISerializable> {
+                    throw std::runtime_error(FullTypeName(typeid(T)) + " cannot be made from a text");
+                }};
+    }
+
     // Usable from any thread. Null when the class is not registered.
     static const SerializableType* Find(std::string_view key);
     static const SerializableType* Find(std::type_index type);

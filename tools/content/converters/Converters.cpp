@@ -1,6 +1,8 @@
 #include "content/converters/Converters.h"
 
 #include "content/converters/AudioConverters.h"
+#include "content/converters/DataConverters.h"
+#include "kit/serialization/StorageFile.h"
 
 namespace Hexpop::Content
 {
@@ -11,6 +13,8 @@ std::vector<Converter> GameConverters()
     return {
         {"sounds", ".yaml", EachFile, HEXPOP_AUDIO_REVISION, ConvertSound},
         {"music", ".yaml", EachFile, HEXPOP_AUDIO_REVISION, ConvertSong},
+        {"data", ".yaml", AllFiles, ProgramRevision() + Zerith::StorageFile::PassPhrase(), ConvertData},
+        {"languages", ".yaml", AllFiles, ProgramRevision(), ConvertLanguages},
     };
 }
 

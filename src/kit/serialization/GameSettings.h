@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "kit/serialization/SettingsFile.h"
+#include "kit/serialization/SettingsModule.h"
+#include "kit/utilities/Collections.h"
+#include "kit/utilities/Dictionary.h"
+
+#include <optional>
+#include <string>
+
+namespace Zerith
+{
+
+// Everything the game remembers about its player: a module for each owner, and free texts by key. Main thread only.
+class GameSettings final : public Object, public ISerializable
+{
+public:
+    static constexpr std::string_view fileName = "GameSettings.zs";
+
+    // The pass phrase of the game's own file, from the configuration.
+    static std::string PassPhrase();
+
+    // The process's settings. The first call reads the file and fixes its key, and must give the pass phrase.
+    static GameSettings& Load(std::string_view cryptKey = {});
+    // Settings of their own, read from any file.
+    static std::shared_ptr<GameSettings> Open(SettingsFile file);
+
+    // Once, at start-up. From then on a change is written in the next frame, on focus loss or on quitting.
+    void Initialize();
+
+    // Made when it is missing. Empty, and logged, when that fails.
+    template <std::derived_from<SettingsModule> M>
+    Ref<M> GetModule()
+    {
+        if (const auto module = CastOne<M>(modules))
+            return module;
+        return CastPointer<M>(AddModule([]() -> std::shared_ptr<SettingsModule> { return std::make_shared<M>(); }));
+    }
+
+    // Empty when the key is absent.
+    std::string Get(const std::string& key) const;
+    // An empty key is ignored.
+    void Set(const std::string& key, std::string value);
+    // Kills the modules and forgets the texts.
+    void Clear();
+
+    bool isDirty() const { return _isDirty; }
+    void SetDirty() { _isDirty = true; }
+    // Writes the file now. After a failure the settings stay dirty, and only the first of a run of failures is logged.
+    bool Save();
+
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+private:
+    explicit GameSettings(SettingsFile file) : file(std::move(file)) {}
+
+    void ReadFile();
+    std::shared_ptr<SettingsModule> AddModule(std::shared_ptr<SettingsModule> (*create)());
+    void DropModules();
+    void SaveIfDirty();
+    Coroutine DirtyCheck();
+
+    SettingsFile file;
+    std::vector<std::shared_ptr<SettingsModule>> modules;
+    Dictionary<std::string, std::string> dictionary;
+    bool _isDirty = false;
+    // On the wall clock. Set while saving fails.
+    std::optional<double> retryTime;
+};
+
+}

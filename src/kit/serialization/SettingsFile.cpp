@@ -1,0 +1,58 @@
+#include "kit/serialization/SettingsFile.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/utilities/CryptUtils.h"
+
+namespace Zerith
+{
+
+namespace fs = std::filesystem;
+
+bool SettingsFile::ReadInto(ISerializable& target)
+{
+    bool whole = false;
+    Guarded([&] { whole = ReadWhole(target); });
+    holdsUnreadData = !whole;
+    if (holdsUnreadData)
+        Guarded([this] { SetAside(); });
+    return whole;
+}
+
+void SettingsFile::Write(const ISerializable& source)
+{
+    const std::string text = Serializator::ToTextData(source, WriteErrors::Throw);
+    if (holdsUnreadData)
+        SetAside();
+    Files::Replace(path, key ? CryptUtils::Encrypt(text, *key) : text);
+}
+
+bool SettingsFile::ReadWhole(ISerializable& target) const
+{
+    const std::string stored = Files::ReadIfExists(path).value_or("");
+    if (stored.empty())
+        return true;
+
+    const std::string text = key ? CryptUtils::DecryptOrThrow(stored, *key) : stored;
+    const Reader reader(text);
+    target.Deserialize(reader);
+    // The cipher has no checksum. A damaged block decrypts to noise that may well parse, but is hardly ever UTF-8.
+    return reader.IsIntact() && IsUtf8(text);
+}
+
+void SettingsFile::SetAside()
+{
+    const auto isTaken = [](const fs::path& name) { return fs::exists(fs::symlink_status(name)); };
+    if (isTaken(path))
+    {
+        fs::path aside = path.string() + ".bad";
+        for (int number = 2; isTaken(aside); ++number)
+            aside = fmt::format("{}.bad.{}", path.string(), number);
+        fs::rename(path, aside);
+        Log::Error("{} could not be read in full and is kept as {}", path.string(), aside.filename().string());
+    }
+    holdsUnreadData = false;
+}
+
+}

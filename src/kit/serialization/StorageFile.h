@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/serialization/ISerializable.h"
+#include "kit/serialization/TextData.h"
+
+namespace Zerith
+{
+
+// Where a Storage lies and how it is encoded.
+struct StorageFile
+{
+    static constexpr std::string_view folder = "Data";
+    static constexpr std::string_view itemsKey = "items";
+
+    // The pass phrase of the encrypted ones, from the configuration.
+    static std::string PassPhrase();
+
+    // A missing or empty file changes nothing, and neither does one that fails to decrypt, which is logged.
+    void ReadInto(ISerializable& storage) const;
+    // What the file holds for a plain text.
+    std::string Encode(const std::string& text) const;
+
+    std::string fileName;
+    TextCatalog catalog = TextCatalog::StreamingAssets;
+    bool encrypted = false;
+};
+
+}
