@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Vantra
+{
+
+// A sound or a piece of music: "sounds/<name>.wav" or "music/<name>.wav" of the content folder.
+class AudioClip
+{
+  public:
+    // Null, and logged once, when there is no such file.
+    static std::shared_ptr<const AudioClip> Find(const std::string& name);
+
+    explicit AudioClip(std::filesystem::path path) : _path(std::move(path)) {}
+
+    std::string name() const { return _path.stem(); }
+    const std::filesystem::path& path() const { return _path; }
+
+  private:
+    std::filesystem::path _path;
+};
+
+}
