@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Time.h"
@@ -38,7 +39,7 @@ void Step(float seconds)
     Guarded([] { onUpdate().Invoke(); });
     Scene::StepRoutines();
 
-    // Clips
+    Animation::AdvanceAll(Time::deltaTime());
 
     // Particles
 

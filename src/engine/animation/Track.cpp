@@ -2,8 +2,6 @@
 
 #include "engine/render/Tinted.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -16,10 +14,7 @@ namespace
 void Move(Transform& transform, std::optional<float> x, std::optional<float> y)
 {
     const auto moved = [&](Vector2 from) { return Vector2{x.value_or(from.x), y.value_or(from.y)}; };
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform))
-        rect->SetAnchoredPosition(moved(rect->anchoredPosition()));
-    else
-        transform.SetLocalPosition(moved(transform.localPosition()));
+    transform.SetLocalPosition(moved(transform.localPosition()));
 }
 
 bool Paint(SceneObject& object, Color color)
@@ -32,11 +27,6 @@ bool Paint(SceneObject& object, Color color)
 
 bool Fade(SceneObject& object, float alpha)
 {
-    if (auto* group = object.Peek<CanvasGroup>())
-    {
-        group->alpha = alpha;
-        return true;
-    }
     const auto* tinted = object.Peek<Tinted>();
     return tinted && Paint(object, tinted->color().WithAlpha(alpha));
 }

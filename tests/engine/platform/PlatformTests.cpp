@@ -1,0 +1,95 @@
+#include "engine/core/Files.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Url.h"
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace Vantra
+{
+namespace
+{
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, PrefsSurviveARestart)
+{
+    const std::string awkward = "a \"quoted\": line\nand ü";
+    Prefs::SetString("Music Volume: 1", awkward);
+    Prefs::SetFloat("float", 0.1f);
+    RunFrames();
+    Prefs::Reload();
+
+    EXPECT_EQ(Prefs::GetString("Music Volume: 1"), awkward);
+    EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Prefs::GetInt("float", 3), 3);
+}
+
+TEST_F(PlatformTest, DamagedPrefsGiveDefaults)
+{
+    for (const char* damaged : {"\"count\": \"4", "- 1\n- 2", "count: [1]", "count: &a [*a]", "\xFF\xFE\x01"})
+    {
+        Files::Replace(dataFolder / "prefs.yaml", damaged);
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("count", 9), 9) << damaged;
+    }
+}
+
+TEST_F(PlatformTest, AFailedReplacementLeavesTheOldFile)
+{
+    const auto path = dataFolder / "save";
+    Files::Replace(path, "old");
+
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit tight{4, original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(Files::Replace(path, "too long to fit"), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_TRUE(Files::List(dataFolder, ".tmp").empty());
+    EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(PlatformTest, InputWithinOneFrameIsNotLost)
+{
+    Input::Feed::TouchDown(7, {1, 1});
+    Input::Feed::TouchDown(3, {5, 5});
+    Input::Feed::TouchUp(7, {2, 1});
+    Input::Feed::MouseDown(MouseButton::Left);
+    Input::Feed::MouseUp(MouseButton::Left);
+    Input::Feed::KeyDown(Key::Escape);
+    RunFrames();
+
+    const Touch tap = Input::touches().at(0);
+    EXPECT_TRUE(tap.id == 7 && tap.began && tap.ended && tap.delta == Vector2::right);
+    EXPECT_TRUE(Input::WasPressed(MouseButton::Left) && Input::WasReleased(MouseButton::Left));
+    EXPECT_TRUE(Input::WasPressed(Key::Escape));
+
+    Input::Feed::KeyDown(Key::Escape);
+    Input::Feed::CancelAll();
+    RunFrames();
+    ASSERT_EQ(Input::touches().size(), 1);
+    EXPECT_TRUE(Input::touches()[0].cancelled && !Input::touches()[0].began);
+    EXPECT_FALSE(Input::WasPressed(Key::Escape));
+}
+
+TEST_F(PlatformTest, OnlyKnownKindsOfAddressAreOpened)
+{
+    std::vector<std::string> opened;
+    Url::SetOpener([&](const std::string& address) { return opened.push_back(address), true; });
+    for (const char* address : {"https://example.com/a", "file:///etc/passwd", "--help", "https://example.com/\nb"})
+        Url::Open(address);
+
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.com/a"));
+    EXPECT_EQ(TakeErrors().size(), 3);
+}
+
+}
+}

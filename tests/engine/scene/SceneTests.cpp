@@ -1,0 +1,255 @@
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/AuthoredEvent.h"
+#include "engine/scene/ComponentTable.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Waits.h"
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantra
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> calls;
+
+std::vector<std::string> TakeCalls()
+{
+    return std::exchange(calls, {});
+}
+
+// Notes its callbacks, and does `mischief` in the one named by `when`.
+struct Probe : Component
+{
+    int number = 0;
+    std::vector<float> list;
+    Ref<Probe> friendly;
+    std::string when;
+    std::string mischief;
+    AuthoredEvent<> onPoke;
+
+    void Describe(Fields& fields) override
+    {
+        Component::Describe(fields);
+        fields("number", number);
+        fields("list", list);
+        fields("friendly", friendly);
+        fields("when", when);
+        fields("mischief", mischief);
+        fields("onPoke", onPoke.authored);
+    }
+
+    bool Perform(std::string_view action, const std::string&) override { return action == "Poke" && (++number, true); }
+
+    void Note(const std::string& callback)
+    {
+        calls.push_back(object().name + "." + callback);
+        if (callback != when)
+            return;
+        if (mischief == "destroy")
+            DestroyNow();
+        else if (mischief == "deactivate")
+            object().SetActive(false);
+        else
+            ++friendly->number;
+    }
+
+    void OnConstructed() override { Note("Constructed"); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("Enable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("Disable"); }
+    void OnDestroy() override { Note("Destroy"); }
+    void OnApplicationFocus(bool) override { Note("Focus"); }
+};
+
+struct SceneTest : EngineTest
+{
+    SceneTest() { RegisterComponents({ComponentType::Of<Probe>("Probe")}); }
+};
+
+TEST_F(SceneTest, CallbacksComeInOrderAndOnlyForWhatWoke)
+{
+    const auto a = LoadScene(R"(
+        - name: A
+          components: {Probe: }
+          children:
+            - {name: Off, active: false, components: {Probe: }}
+            - {name: Disabled, components: {Probe: {enabled: false}}})");
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Constructed", "Off.Constructed", "Disabled.Constructed", "A.Awake",
+                                         "A.Enable", "Disabled.Awake"));
+
+    RunFrames();
+    a->SetActive(false);
+    RunFrames();
+    a->SetActive(true);
+    Application::SetFocused(false);
+    Application::SetFocused(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Start", "A.Update", "A.Disable", "A.Enable", "A.Focus", "Disabled.Focus"));
+
+    a->Destroy();
+    a->Destroy();
+    EXPECT_TRUE(a);
+    RunFrames();
+    EXPECT_FALSE(a);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Update", "A.Disable", "A.Destroy", "Disabled.Destroy"));
+}
+
+TEST_F(SceneTest, AComponentMayEndItselfWhileWaking)
+{
+    const auto a = LoadScene("- {name: A, components: {Probe: {when: Awake, mischief: destroy}}}");
+    LoadScene("- {name: B, components: {Probe: {when: Awake, mischief: deactivate}}}");
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Constructed", "A.Awake", "A.Destroy", "B.Constructed", "B.Awake"));
+    EXPECT_FALSE(a->Get<Probe>());
+}
+
+TEST_F(SceneTest, DestructionTakesTheChildrenOfThatMoment)
+{
+    const auto doomed = SceneObject::Create("Doomed");
+    const auto rescued = SceneObject::Create("Rescued", doomed);
+    doomed->Destroy();
+    const auto late = SceneObject::Create("Late", doomed);
+    rescued->SetParent(nullptr);
+    RunFrames();
+    EXPECT_TRUE(rescued);
+    EXPECT_FALSE(late);
+}
+
+TEST_F(SceneTest, UsingADestroyedObjectCostsALogLine)
+{
+    LoadScene(R"(
+        - {name: User, components: {Probe: {friendly: /Victim, when: Update}}}
+        - {name: Victim, components: {Probe: }}
+        - {name: Bystander, components: {Probe: }})");
+    Scene::Find("Victim")->Destroy();
+    RunFrames();
+    TakeCalls();
+
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("destroyed")));
+    EXPECT_THAT(TakeCalls(), ElementsAre("User.Update", "Bystander.Update"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPose)
+{
+    const auto parent = LoadScene("- {name: Parent, position: [3, 1], rotation: -90, scale: 2}");
+    const auto child = LoadScene("- {name: Child, position: [3, 5], rotation: 10}");
+    child->SetParent(parent);
+
+    const Transform& pose = child->transform();
+    EXPECT_EQ(parent->transform().rotation(), 270);
+    EXPECT_EQ(pose.position(), (Vector2{3, 5}));
+    EXPECT_EQ(pose.localPosition(), (Vector2{-2, 0}));
+    EXPECT_NEAR(pose.localRotation(), 100, 1e-3);
+    EXPECT_EQ(pose.scale(), Vector2::one);
+    EXPECT_THROW(parent->SetParent(child), std::logic_error);
+}
+
+TEST_F(SceneTest, ATemplateBuildsOnAnotherAndItsCloneRefersToItself)
+{
+    AddTemplates(R"(
+        - name: Plain
+          tag: kept
+          components:
+            Probe: {number: 1, list: [1, 2], friendly: Inner, onPoke: [{target: Inner, action: Poke}]}
+            Probe#2:
+          children:
+            - {name: Inner, components: {Probe: {number: 5, friendly: "@Fancy"}}}
+        - name: Fancy
+          base: Plain
+          components: {Probe: {list: [3]}, Probe#2: remove}
+          children:
+            - {name: Inner, position: [1, 0]}
+            - {name: Extra})");
+    const auto fancy = Resources::FindTemplate("Fancy");
+    int runTimeCalls = 0;
+    fancy->Get<Probe>()->onPoke.Add([&] { ++runTimeCalls; });
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    const auto copy = fancy->Clone();
+    const auto probe = copy->Get<Probe>();
+    const auto inner = copy->Find("Inner")->Get<Probe>();
+    probe->onPoke();
+
+    EXPECT_EQ(copy->tag, "kept");
+    EXPECT_EQ(copy->GetAll<Probe>().size(), 1);
+    EXPECT_EQ(copy->children().size(), 2);
+    EXPECT_EQ(probe->number, 1);
+    EXPECT_THAT(probe->list, ElementsAre(3));
+    EXPECT_TRUE(probe->friendly == inner);
+    EXPECT_EQ(inner->transform().position(), Vector2::right);
+    EXPECT_EQ(inner->number, 6);
+    EXPECT_EQ(runTimeCalls, 0);
+}
+
+TEST_F(SceneTest, AMistakeNamesFileLineAndFieldAndLoadsNothing)
+{
+    AddTemplates("- {name: Loop, base: Loop}");
+    const std::pair<std::string, std::string> cases[] = {
+        {"  colour: red", "scene.yaml:3: 'colour' is not a known field"},
+        {"  components: {Prob: }", "scene.yaml:3: 'Prob' is not a known component"},
+        {"  components:\n    Probe:\n      numbre: 1", "scene.yaml:5: 'numbre' is not a known field"},
+        {"  components: {Probe: {number: 1.5}}", "scene.yaml:3: 'number' needs a whole number"},
+        {"  components: {Probe: {friendly: /Fine}}", "scene.yaml:3: 'friendly' refers to '/Fine', which has no"},
+        {"  position: [1, 2, 3]", "scene.yaml:3: 'position' needs [x, y]"},
+        {"  name: Again", "scene.yaml:3: 'name' is given twice"},
+        {"  base: Loop", "templates.yaml:1: 'base' leads back to itself"},
+        {"  tag: [open", "scene.yaml:"}};
+    for (const auto& [mistake, message] : cases)
+    {
+        EXPECT_THAT([&] { LoadScene("- name: Fine\n- name: Wrong\n" + mistake); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+        EXPECT_THAT(Scene::roots(), IsEmpty());
+    }
+}
+
+TEST_F(SceneTest, RoutinesWaitOnScaledTimeAndEndWithTheirObject)
+{
+    const auto object = SceneObject::Create("Runner");
+    int ticks = 0;
+    object->transform().StartCoroutine([](int* count) -> Coroutine {
+        for (const Coroutine wait = WaitForSeconds(0.49f);; ++*count)
+            co_yield wait;
+    }(&ticks));
+
+    RunSeconds(1.1f);
+    EXPECT_EQ(ticks, 2);
+    Time::SetTimeScale(0);
+    RunSeconds(2);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(ticks, 2);
+
+    object->SetActive(false);
+    object->SetActive(true);
+    RunSeconds(2);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(SceneTest, ARoutineGoesOnAfterANestedOneFails)
+{
+    bool finished = false;
+    SceneObject::Create("Runner")->transform().StartCoroutine([](bool* done) -> Coroutine {
+        co_yield []() -> Coroutine {
+            co_yield nextFrame;
+            throw std::runtime_error("nested");
+        }();
+        *done = true;
+    }(&finished));
+
+    RunFrames();
+    EXPECT_TRUE(finished);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nested")));
+}
+
+}
+}
