@@ -22,7 +22,7 @@ struct AnimationState
 // Deactivating the object stops it.
 class Animation : public Component
 {
-  public:
+public:
     // The default clip.
     std::shared_ptr<const AnimationClip> clip;
     // Starts the default clip whenever the component is enabled.
@@ -51,11 +51,11 @@ class Animation : public Component
     // Advances every playing clip. The frame loop calls it.
     static void AdvanceAll(float seconds);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void Enlist();
     void Advance(float seconds);
     void FireEvents(const AnimationClip& playing, float from, float to);

@@ -8,7 +8,7 @@ namespace Vantra
 // Keyed motion for an object and those below it, with timed events. Written in content/clips.
 class AnimationClip
 {
-  public:
+public:
     // Goes to the first component of the animated object that performs the action.
     struct TimedEvent
     {
@@ -34,7 +34,7 @@ class AnimationClip
     // Poses `root`, active or not. A track that finds nothing to move is logged once.
     void Sample(SceneObject& root, float time) const;
 
-  private:
+private:
     std::string _name;
     float _length = 0;
     bool _loops = false;

@@ -5,8 +5,10 @@ namespace Vantra
 
 EnumNames<Ease> NamesOf(Ease)
 {
-    return {{"Linear", Ease::Linear}, {"Step", Ease::Step},     {"In", Ease::In},           {"Out", Ease::Out},
-            {"InOut", Ease::InOut},   {"InBack", Ease::InBack}, {"OutBack", Ease::OutBack}, {"OutElastic", Ease::OutElastic}};
+    return {{"Linear", Ease::Linear},   {"Step", Ease::Step},
+            {"In", Ease::In},           {"Out", Ease::Out},
+            {"InOut", Ease::InOut},     {"InBack", Ease::InBack},
+            {"OutBack", Ease::OutBack}, {"OutElastic", Ease::OutElastic}};
 }
 
 float Eased(Ease ease, float t)

@@ -10,7 +10,7 @@ namespace Vantra
 // The course of one property of one object through a clip.
 class Track
 {
-  public:
+public:
     enum class Property
     {
         // Local; on a UI rectangle, measured from its anchors.
@@ -34,7 +34,7 @@ class Track
     // False when the object has nothing that this property belongs to.
     bool Apply(SceneObject& object, float time) const;
 
-  private:
+private:
     using Value = std::array<float, 4>;
 
     struct Key

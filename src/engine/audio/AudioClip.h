@@ -10,7 +10,7 @@ namespace Vantra
 // A sound or a piece of music: "sounds/<name>.wav" or "music/<name>.wav" of the content folder.
 class AudioClip
 {
-  public:
+public:
     // Null, and logged once, when there is no such file.
     static std::shared_ptr<const AudioClip> Find(const std::string& name);
 
@@ -19,7 +19,7 @@ class AudioClip
     std::string name() const { return _path.stem(); }
     const std::filesystem::path& path() const { return _path; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

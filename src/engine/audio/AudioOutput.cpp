@@ -21,13 +21,9 @@ Voice AudioOutput::Play(const AudioClip&, float, bool loop)
     return loop ? NewVoice() : Voice::None;
 }
 
-void AudioOutput::Stop(Voice)
-{
-}
+void AudioOutput::Stop(Voice) {}
 
-void AudioOutput::SetVolume(Voice, float)
-{
-}
+void AudioOutput::SetVolume(Voice, float) {}
 
 bool AudioOutput::IsPlaying(Voice voice) const
 {

@@ -16,7 +16,7 @@ enum class Voice : std::uint64_t
 // Where sound goes. This base is silence: a loop counts as playing until it is stopped, anything else ends at once.
 class AudioOutput
 {
-  public:
+public:
     virtual ~AudioOutput() = default;
 
     virtual Voice Play(const AudioClip& clip, float volume, bool loop);
@@ -33,7 +33,7 @@ class AudioOutput
     // The machine's sound device. Null, with a log line, when there is none.
     static std::unique_ptr<AudioOutput> OpenDevice();
 
-  protected:
+protected:
     static Voice NewVoice();
 };
 

@@ -9,7 +9,7 @@ namespace Vantra
 // Plays one clip that can be stopped and faded, and any number of one-shots beside it.
 class AudioSource : public Component
 {
-  public:
+public:
     bool loop = false;
 
     const std::shared_ptr<const AudioClip>& clip() const { return _clip; }
@@ -29,10 +29,10 @@ class AudioSource : public Component
 
     void Describe(Fields& fields) override;
 
-  protected:
+protected:
     void OnDisable() override { Stop(); }
 
-  private:
+private:
     std::shared_ptr<const AudioClip> _clip;
     float _volume = 1;
     Voice voice = Voice::None;

@@ -24,7 +24,7 @@ constexpr int channelCount = 32;
 
 class DeviceOutput final : public AudioOutput
 {
-  public:
+public:
     DeviceOutput() { Mix_AllocateChannels(channelCount); }
 
     ~DeviceOutput() override
@@ -67,7 +67,7 @@ class DeviceOutput final : public AudioOutput
         return channel && Mix_Playing(*channel);
     }
 
-  private:
+private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     std::optional<int> ChannelOf(Voice voice) const

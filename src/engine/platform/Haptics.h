@@ -9,7 +9,7 @@ namespace Vantra
 // The device's vibration motor. This base is the desktop's: there is none, and pulses go nowhere.
 class Haptics
 {
-  public:
+public:
     virtual ~Haptics() = default;
 
     virtual bool Exists() const { return false; }

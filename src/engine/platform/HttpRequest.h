@@ -9,7 +9,7 @@ namespace Vantra
 // An HTTP or HTTPS GET that never blocks: poll it once a frame. Certificates are checked. Destroying it aborts it.
 class HttpRequest
 {
-  public:
+public:
     struct Limits
     {
         // On the real clock, for the whole transfer.
@@ -28,7 +28,7 @@ class HttpRequest
     const std::string& error() const { return _error; }
     const std::string& body() const { return _body; }
 
-  private:
+private:
     struct Transfer;
 
     void Finish(std::string error);

@@ -10,7 +10,7 @@ namespace Zerith
 // Something that shows game state and redraws itself on RefreshUI. An implementation is an Object.
 class IUIRefresh
 {
-  public:
+public:
     virtual ~IUIRefresh() = default;
 
     // While this is false the broadcast passes the listener by.
@@ -21,7 +21,7 @@ class IUIRefresh
 // A listener made of two functions. The broadcast does not own it: whoever makes it keeps it.
 class UIRefresh final : public Object, public IUIRefresh
 {
-  public:
+public:
     explicit UIRefresh(std::function<void()> refresh, std::function<bool()> enabled = {})
         : _refresh(std::move(refresh)), _enabled(std::move(enabled))
     {
@@ -30,7 +30,7 @@ class UIRefresh final : public Object, public IUIRefresh
     bool IsRefreshEnabled() const override { return !_enabled || _enabled(); }
     void Refresh() override { _refresh(); }
 
-  private:
+private:
     std::function<void()> _refresh;
     std::function<bool()> _enabled;
 };

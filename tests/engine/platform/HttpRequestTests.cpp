@@ -23,7 +23,8 @@ TEST(HttpRequestTest, GivesTheBodyOrSaysWhyNot)
 {
     EXPECT_EQ(Fetch(LoopbackServer(200, "hello").address()), "hello");
     EXPECT_THAT(Fetch(LoopbackServer(404, "gone").address()), HasSubstr("!HTTP"));
-    EXPECT_EQ(Fetch(LoopbackServer(200, std::string(101, 'x')).address(), {.bytes = 100}), "!The response is too large");
+    EXPECT_EQ(Fetch(LoopbackServer(200, std::string(101, 'x')).address(), {.bytes = 100}),
+              "!The response is too large");
     EXPECT_THAT(Fetch(LoopbackServer(0, "").address(), {.seconds = 0.05f}), HasSubstr("!Timeout"));
     EXPECT_THAT(Fetch("file:///etc/passwd"), HasSubstr("!Unsupported protocol"));
 }

@@ -131,8 +131,9 @@ TEST_F(SceneTest, UsingADestroyedObjectCostsALogLine)
         - {name: Victim, components: {Probe: }}
         - {name: Bystander, components: {Probe: }})");
     Scene::Find("Victim")->Destroy();
-    RunFrames();
+    RunFrames(2);
     TakeCalls();
+    TakeErrors();
 
     RunFrames();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("destroyed")));

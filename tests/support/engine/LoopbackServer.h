@@ -10,7 +10,7 @@ namespace Vantra
 // An HTTP server on 127.0.0.1 that gives every request the same answer.
 class LoopbackServer
 {
-  public:
+public:
     // A status of 0 accepts the request and never answers.
     LoopbackServer(int status, const std::string& body);
     ~LoopbackServer();
@@ -18,7 +18,7 @@ class LoopbackServer
     std::string address() const;
     int requestCount() const { return requests; }
 
-  private:
+private:
     void Serve(const std::string& response);
 
     int listener;
