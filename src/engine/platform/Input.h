@@ -26,6 +26,8 @@ enum class Key
     Shift,
     Control,
     Alt,
+    Minus,
+    Equals,
     Count
 };
 

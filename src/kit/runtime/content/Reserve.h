@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kit/runtime/content/ContextedBehaviour.h"
+
+#include <functional>
+
+// The pool of killed content objects. Going in and coming out both make every Handle to the object stale.
+namespace Zerith::Reserve
+{
+
+// The object under which the pooled ones hang. When it has been destroyed, the pool starts anew.
+Ref<SceneObject> Root();
+
+// Throws unless it is a ContextedBehaviour. Harmless twice.
+void Put(IReserved* reserved);
+
+// The match that has waited longest, now active at the top level of the scene, and a member of `context` if there is one.
+Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>& condition,
+                                  const Ref<LiveContext>& context);
+
+template <class L, std::predicate<L&> Condition>
+Ref<L> Take(Condition condition, const Ref<LiveContext>& context = nullptr)
+{
+    const auto matches = [&](ContextedBehaviour& pooled) {
+        L* const typed = dynamic_cast<L*>(&pooled);
+        return typed && condition(*typed);
+    };
+    return TakeFirst(matches, context).template As<L>();
+}
+
+template <class L>
+Ref<L> Take(const Ref<L>& reference, const Ref<LiveContext>& context = nullptr)
+{
+    return Take<L>([&](const L& pooled) { return pooled.EqualContent(reference.Get()); }, context);
+}
+
+template <class L>
+Ref<L> Take(std::string_view name, const Ref<LiveContext>& context = nullptr)
+{
+    return Take<L>([name](const L& pooled) { return pooled.object().name == name; }, context);
+}
+
+// Fills the pool, over the next frames, until it holds `count` instances of this template.
+void Prepare(const Ref<ContextedBehaviour>& content, int count);
+
+}
