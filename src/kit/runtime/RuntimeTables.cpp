@@ -12,12 +12,9 @@ namespace Zerith::Runtime
 ComponentTable Components()
 {
     return {
-        ComponentType::Of<Behaviour>(),
-        ComponentType::Of<ContextedBehaviour>(),
-        ComponentType::Of<SpaceMonitor>(),
-        ComponentType::Of<SpaceMonitorObject>(),
-        ComponentType::Of<GameCore::Content>(),
-        ComponentType::Of<GameCore::ILiveContent>(),
+        ComponentType::Of<Behaviour>(),         ComponentType::Of<ContextedBehaviour>(),
+        ComponentType::Of<SpaceMonitor>(),      ComponentType::Of<SpaceMonitorObject>(),
+        ComponentType::Of<GameCore::Content>(), ComponentType::Of<GameCore::ILiveContent>(),
         ComponentType::Of<GameCore::SDSMask>(),
     };
 }

@@ -94,9 +94,9 @@ public:
         std::erase_if(arguments, [value](const Argument& argument) { return argument.value.get() == value; });
     }
 
-    // The queries go through the live members that are a T (a base class or an interface will do), in the order in which
-    // they joined. `condition` takes a T&. With an `original`, only members of equal content count.
-    // They visit no member of another type, and only GetAll allocates.
+    // The queries go through the live members that are a T (a base class or an interface will do), in the order in
+    // which they joined. `condition` takes a T&. With an `original`, only members of equal content count. They visit no
+    // member of another type, and only GetAll allocates.
     template <class T, std::predicate<T&> Condition = Any>
     Ref<T> Get(Condition condition = {}, const ILiveContexted* original = nullptr) const
     {

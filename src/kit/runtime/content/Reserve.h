@@ -14,7 +14,8 @@ Ref<SceneObject> Root();
 // Throws unless it is a ContextedBehaviour. Harmless twice.
 void Put(IReserved* reserved);
 
-// The match that has waited longest, now active at the top level of the scene, and a member of `context` if there is one.
+// The match that has waited longest, now active at the top level of the scene, and a member of `context` if there is
+// one.
 Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>& condition,
                                   const Ref<LiveContext>& context);
 

@@ -37,9 +37,7 @@ void AddDelegate(const std::string& title, std::function<void()> action)
         Tools()->AddDelegate(title, std::move(action));
 }
 
-Area::Area(std::string_view name) : end(IsConnected() ? Tools()->BeginArea(name) : nullptr)
-{
-}
+Area::Area(std::string_view name) : end(IsConnected() ? Tools()->BeginArea(name) : nullptr) {}
 
 Area::~Area()
 {

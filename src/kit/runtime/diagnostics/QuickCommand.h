@@ -38,9 +38,12 @@ struct QuickCommand
     template <class Returned, class... Args>
     QuickCommand(std::string commandBody, std::string parametersExample, std::optional<std::string> description,
                  Returned (*function)(Args...))
-        : commandBody(std::move(commandBody)), parametersExample(std::move(parametersExample)),
-          description(std::move(description)), parameters{ParameterOf<std::decay_t<Args>>()...},
-          returnsRoutine(std::same_as<Returned, Coroutine>), method([function](const std::vector<Argument>& arguments) {
+        : commandBody(std::move(commandBody)),
+          parametersExample(std::move(parametersExample)),
+          description(std::move(description)),
+          parameters{ParameterOf<std::decay_t<Args>>()...},
+          returnsRoutine(std::same_as<Returned, Coroutine>),
+          method([function](const std::vector<Argument>& arguments) {
               return Call(function, arguments, std::index_sequence_for<Args...>());
           })
     {

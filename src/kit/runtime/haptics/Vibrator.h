@@ -23,9 +23,7 @@ bool HasVibrator();
 // All of these do nothing while vibration is off.
 void AndroidVibrate(float seconds);
 // No platform that the engine runs on has these patterns.
-inline void iOSVibrate(iOSVibrateType)
-{
-}
+inline void iOSVibrate(iOSVibrateType) {}
 void Vibrate();
 // The platform's own default length.
 void VantraVibrate();

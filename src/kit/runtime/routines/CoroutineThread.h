@@ -19,7 +19,8 @@ public:
     void AddInQueue(Coroutine logic, CoroutineOptions options = CoroutineOptions::Run);
     // The routine that is running does not count.
     int Count() const { return static_cast<int>(queue.size()); }
-    // Ends the running routine and drops the waiting ones. An owner whose own routines are queued calls it when it dies.
+    // Ends the running routine and drops the waiting ones. An owner whose own routines are queued calls it when it
+    // dies.
     void Clear();
 
     bool MoveNext() override;

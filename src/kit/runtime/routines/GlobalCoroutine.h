@@ -21,8 +21,8 @@ RoutineHandle RunConsistently(std::vector<Coroutine> logics);
 RoutineHandle RunParallel(std::vector<Coroutine> logics);
 void Stop(Coroutine logic);
 
-// On the main thread the action runs at once. Elsewhere it runs in the next frame, where its failure is logged. When the
-// program quits, a waiting worker is released and its action is dropped, so the action must own what it uses.
+// On the main thread the action runs at once. Elsewhere it runs in the next frame, where its failure is logged. When
+// the program quits, a waiting worker is released and its action is dropped, so the action must own what it uses.
 void ExecuteInMainThread(std::function<void()> action, bool wait);
 // For workers only: has the main thread run the routine through, and waits for that.
 void ExecuteInMainThread(Coroutine logic, bool skipFrames);

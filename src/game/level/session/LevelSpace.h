@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Game.h"
+#include "kit/runtime/spaces/Space.h"
+
+namespace Hexpop
+{
+
+// The world of one play session. It outlives game over: a new start, a restart or the return to the menu ends it.
+class LevelSpace : public Space
+{
+public:
+    // Ends the session that is running at once, and starts a new one.
+    static void Start();
+    // As Start, but the old session goes behind the loading page, and an advert may show.
+    static void Restart();
+    // Ends the session behind the loading page. Without a session it does nothing.
+    static Coroutine CompleteSession();
+
+    // Empty outside a session.
+    static Ref<LevelSpace> Current();
+
+protected:
+    Coroutine Complete() override;
+    void OnEnable() override;
+
+private:
+    Coroutine ShowField();
+
+    // On the wall clock: the loading page stays at least until then.
+    double loadingTimeMin = 0;
+};
+
+}

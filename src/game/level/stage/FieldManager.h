@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "game/Game.h"
+#include "game/field/Hexa.h"
+#include "game/field/Measures.h"
+#include "kit/runtime/content/LiveContext.h"
+
+namespace Vantra
+{
+class SceneObject;
+struct Vector2;
+}
+
+namespace Zerith
+{
+class Space;
+}
+
+namespace Hexpop
+{
+
+// Builds a session's stages and clears them away. It is an argument of the session's context.
+class FieldManager : public Object
+{
+public:
+    // The distance between two rows, in slot pitches.
+    static constexpr float hexaYScale = 0.866f;
+
+    explicit FieldManager(const Ref<LiveContext>& context);
+
+    // The centre of a slot in a stage that is `columns` wide, centred on x = 0, with row 0 at y = 0.
+    static Vector2 SlotPosition(hexa coordinate, int columns);
+
+    // Builds the road's next pattern with its row 0 at height Y, over several frames. The pattern becomes an argument
+    // of the context.
+    Coroutine BuildStage(float Y);
+    // The last BuildStage found no pattern, or broke off.
+    bool failed() const { return _failed; }
+
+    // Ends when everything of the stages so far is gone.
+    Coroutine ClearField();
+
+    Ref<SceneObject> root() const;
+
+    const Ref<LiveContext> context;
+    const Ref<Space> space;
+
+private:
+    bool PlaceMissionPanel(float Y);
+
+    bool _failed = false;
+};
+
+}

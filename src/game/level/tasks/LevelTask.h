@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/level/content/BubbleLevelContent.h"
+
+namespace Hexpop
+{
+
+// The root of a task's counter in the HUD.
+class TaskBody : public ContextedBehaviour
+{
+};
+
+// A small goal within a level. Reaching it cuts the stage loose from whatever holds it. It starts when a clone is added
+// to the space, and leaves when it is reached or the level is complete.
+class LevelTask : public BubbleLevelContent
+{
+public:
+    std::type_index GetContentBaseType() const override { return typeid(LevelTask); }
+
+    // The goal is reached. Only the first call counts.
+    void Complete() override;
+    // Stops counting, slides the counter out, and kills the task.
+    void Hide();
+
+    void Serialize(Writer& writer) const override;
+    void Deserialize(const Reader& reader) override;
+
+    // The name of the counter's template.
+    std::string counterName;
+
+protected:
+    // Sets the goal and starts counting.
+    virtual void OnCounterCreated(TaskBody& taskBody) = 0;
+
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+
+private:
+    void ShowCounter();
+    void ReleaseGlue();
+    void StopListening();
+    Coroutine Hiding();
+
+    // The HUD's slot for the counter.
+    Ref<ContentAnimator> effector;
+    Ref<TaskBody> counterBody;
+    bool leaving = false;
+};
+
+}
