@@ -39,7 +39,7 @@ void Step(float seconds)
     Guarded([] { onUpdate().Invoke(); });
     Scene::StepRoutines();
 
-    Animation::AdvanceAll(Time::deltaTime());
+    Animation::AdvanceAll();
 
     // Particles
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
+#include "engine/core/Time.h"
 #include "engine/scene/AuthoredEvent.h"
 
 #include <algorithm>
@@ -107,16 +108,17 @@ void Animation::Describe(Fields& fields)
     fields("clip", clip);
     fields("clips", clips);
     fields("playAutomatically", playAutomatically);
+    fields("ignoreTimeScale", ignoreTimeScale);
 }
 
-void Animation::AdvanceAll(float seconds)
+void Animation::AdvanceAll()
 {
     // Events may start other animations, which then get their first pose in this same pass.
     auto& playing = ProcessWide<Playing>().animations;
     for (std::size_t i = 0; i < playing.size(); ++i)
     {
         if (Animation* animation = playing[i].Get(); animation && animation->IsActiveAndEnabled())
-            Guarded([&] { animation->Advance(seconds); });
+            Guarded([&] { animation->Advance(); });
     }
     std::erase_if(playing, [](const Ref<Animation>& animation) {
         if (animation)
@@ -144,13 +146,14 @@ void Animation::Enlist()
         ProcessWide<Playing>().animations.emplace_back(this);
 }
 
-void Animation::Advance(float seconds)
+void Animation::Advance()
 {
     const auto state = std::ranges::find_if(states, &AnimationState::enabled);
     if (state == states.end())
         return;
 
     const auto playing = state->clip;
+    const float seconds = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     const float now = state->time += seconds * state->speed;
     const float before = std::exchange(eventTime, now);
     playing->Sample(object(), now);

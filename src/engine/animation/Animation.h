@@ -18,7 +18,7 @@ struct AnimationState
     float length() const { return clip->length(); }
 };
 
-// Plays clips on its object, one at a time, on scaled time. A finished or stopped clip leaves its last pose.
+// Plays clips on its object, one at a time. A finished or stopped clip leaves its last pose.
 // Deactivating the object stops it.
 class Animation : public Component
 {
@@ -27,6 +27,8 @@ public:
     std::shared_ptr<const AnimationClip> clip;
     // Starts the default clip whenever the component is enabled.
     bool playAutomatically = false;
+    // Keeps real-time speed whatever the time scale, 0 included.
+    bool ignoreTimeScale = false;
 
     void AddClip(std::shared_ptr<const AnimationClip> added);
     // Null for a name that is not among the clips. Good until the next AddClip.
@@ -49,7 +51,7 @@ public:
     void Describe(Fields& fields) override;
 
     // Advances every playing clip. The frame loop calls it.
-    static void AdvanceAll(float seconds);
+    static void AdvanceAll();
 
 protected:
     void OnEnable() override;
@@ -57,7 +59,7 @@ protected:
 
 private:
     void Enlist();
-    void Advance(float seconds);
+    void Advance();
     void FireEvents(const AnimationClip& playing, float from, float to);
 
     std::vector<std::shared_ptr<const AnimationClip>> clips;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Tinted.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -14,7 +16,10 @@ namespace
 void Move(Transform& transform, std::optional<float> x, std::optional<float> y)
 {
     const auto moved = [&](Vector2 from) { return Vector2{x.value_or(from.x), y.value_or(from.y)}; };
-    transform.SetLocalPosition(moved(transform.localPosition()));
+    if (auto* rect = dynamic_cast<RectTransform*>(&transform))
+        rect->SetAnchoredPosition(moved(rect->anchoredPosition()));
+    else
+        transform.SetLocalPosition(moved(transform.localPosition()));
 }
 
 bool Paint(SceneObject& object, Color color)
@@ -27,6 +32,11 @@ bool Paint(SceneObject& object, Color color)
 
 bool Fade(SceneObject& object, float alpha)
 {
+    if (auto* group = object.Peek<CanvasGroup>())
+    {
+        group->alpha = alpha;
+        return true;
+    }
     const auto* tinted = object.Peek<Tinted>();
     return tinted && Paint(object, tinted->color().WithAlpha(alpha));
 }

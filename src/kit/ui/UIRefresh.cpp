@@ -4,6 +4,7 @@
 #include "engine/core/ProcessWide.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zerith
 {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/ComponentTable.h"
+#include "kit/serialization/SerializableType.h"
+
+// What this folder offers for registration.
+namespace Zerith::UITables
+{
+
+ComponentTable Components();
+SerializableTable Serializables();
+
+}
