@@ -1,0 +1,166 @@
+#include "kit/serialization/GameSettings.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessWide.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Folders.h"
+#include "kit/runtime/routines/GlobalCoroutine.h"
+#include "kit/serialization/SerializableReport.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/utilities/CryptKey.h"
+
+namespace Zerith
+{
+
+namespace
+{
+
+// A full disk should not cost every frame a write.
+constexpr double retrySeconds = 5;
+
+}
+
+std::string GameSettings::PassPhrase()
+{
+    return Config::Text("cipher.settingsPhrase");
+}
+
+GameSettings& GameSettings::Load(std::string_view cryptKey)
+{
+    auto& instance = ProcessWide<std::shared_ptr<GameSettings>>();
+    if (instance)
+        return *instance;
+
+    if (cryptKey.empty())
+        Log::Error("You are trying to load settings with cryption key");
+    const CryptKey* const key = cryptKey.empty() ? nullptr : &CryptKey::Get(cryptKey);
+    // The instance comes first, since a module may ask for it while it is being read.
+    instance.reset(new GameSettings({Folders::Data() / fileName, key}));
+    instance->ReadFile();
+    return *instance;
+}
+
+std::shared_ptr<GameSettings> GameSettings::Open(SettingsFile file)
+{
+    const std::shared_ptr<GameSettings> settings(new GameSettings(std::move(file)));
+    settings->ReadFile();
+    return settings;
+}
+
+void GameSettings::Initialize()
+{
+    ForEach(modules, [](const auto& module) { Guarded([&] { module->Initialize(); }); });
+    GlobalCoroutine::Run(DirtyCheck());
+    Application::onQuit().Add(this, &GameSettings::SaveIfDirty);
+    Application::onFocusChanged().Add(this, [this](bool focused) {
+        if (!focused)
+            SaveIfDirty();
+    });
+    SerializableReport::Add("Game Settings", Share(this));
+}
+
+std::string GameSettings::Get(const std::string& key) const
+{
+    return Zerith::Get(dictionary, key);
+}
+
+void GameSettings::Set(const std::string& key, std::string value)
+{
+    if (key.empty())
+        return;
+    dictionary[key] = std::move(value);
+    SetDirty();
+}
+
+void GameSettings::Clear()
+{
+    DropModules();
+    dictionary.clear();
+    SetDirty();
+}
+
+bool GameSettings::Save()
+{
+    try
+    {
+        file.Write(*this);
+        _isDirty = false;
+        retryTime.reset();
+        return true;
+    }
+    catch (const std::exception& exception)
+    {
+        const bool isFirstFailure = !retryTime;
+        _isDirty = true;
+        retryTime = Clock::Now() + retrySeconds;
+        if (isFirstFailure)
+            Log::Exception(exception);
+        return false;
+    }
+}
+
+void GameSettings::Serialize(Writer& writer) const
+{
+    writer.Write("modules", modules);
+    writer.Write("dictionary", dictionary);
+}
+
+void GameSettings::Deserialize(const Reader& reader)
+{
+    DropModules();
+    modules = NotNull(reader.ReadCollection<SettingsModule>("modules"));
+    for (const auto& module : modules)
+        module->settings = this;
+
+    dictionary = ToDictionary(reader.ReadDictionary<std::string>("dictionary"));
+    dictionary.erase("");
+}
+
+void GameSettings::ReadFile()
+{
+    // A damaged file has been moved away, so what was rescued from it is now in memory alone.
+    if (!file.ReadInto(*this))
+        SetDirty();
+}
+
+std::shared_ptr<SettingsModule> GameSettings::AddModule(std::shared_ptr<SettingsModule> (*create)())
+{
+    std::shared_ptr<SettingsModule> module;
+    const bool added = Guarded([&] {
+        module = create();
+        module->settings = this;
+        // Listed first, so that its Initialize can reach code that asks for it.
+        modules.push_back(module);
+        module->Initialize();
+    });
+    if (added)
+        return module;
+    std::erase(modules, module);
+    return nullptr;
+}
+
+void GameSettings::DropModules()
+{
+    for (const auto& module : std::exchange(modules, {}))
+        module->MarkDead();
+}
+
+void GameSettings::SaveIfDirty()
+{
+    if (_isDirty)
+        Save();
+}
+
+Coroutine GameSettings::DirtyCheck()
+{
+    while (true)
+    {
+        if (!retryTime || Clock::Now() >= *retryTime)
+            SaveIfDirty();
+        co_yield nextFrame;
+    }
+}
+
+}
