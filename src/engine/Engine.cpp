@@ -8,7 +8,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointers.h"
 
 namespace Vantra::Engine
 {
@@ -33,7 +37,7 @@ void Step(float seconds)
 
     Physics::Advance(Time::deltaTime());
 
-    // Pointers
+    Pointers::Dispatch();
 
     Scene::Update();
     Guarded([] { onUpdate().Invoke(); });
@@ -41,10 +45,12 @@ void Step(float seconds)
 
     Animation::AdvanceAll();
 
-    // Particles
+    ParticleSystem::StepAll();
 
     Scene::LateUpdate();
     Scene::DestroyPending();
+    Layout::Refresh();
+    Canvas::AnnounceMoves();
     Object::ReleaseDead();
     Prefs::Save();
 }

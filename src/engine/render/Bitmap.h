@@ -20,6 +20,9 @@ struct Bitmap
         return {width, height, std::vector(static_cast<std::size_t>(width) * height, color)};
     }
 
+    // Bytes in a row.
+    int pitch() const { return width * static_cast<int>(sizeof(Color32)); }
+
     Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

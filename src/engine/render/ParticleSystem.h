@@ -120,7 +120,7 @@ private:
         Color color;
     };
 
-    void Awake() override;
+    void OnConstructed() override;
     void OnEnable() override;
     void OnDisable() override;
     void Draw(DrawList& list) override;

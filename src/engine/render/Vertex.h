@@ -18,6 +18,8 @@ struct Vertex
     Vector2 uv;
 };
 
+inline constexpr Color32 opaqueWhite{255, 255, 255, 255};
+
 // Triangles, three vertices each.
 using VertexStream = std::vector<Vertex>;
 
@@ -26,11 +28,12 @@ void AppendQuad(VertexStream& stream, const Rect& rect, const Rect& uv, Color32 
 // The corners go round the quadrilateral.
 void AppendQuad(VertexStream& stream, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 
-// Rounds, where Color32::From also settles ties and is too slow for every vertex.
+// Multiplies channel by channel. The tint is clamped first.
 Color32 Modulate(Color32 color, Color tint);
 
 // The smallest rectangle around `rect` as `pose` places it.
 Rect BoundsOf(const Rect& rect, const Affine& pose);
+Rect BoundsOf(std::span<const Vertex> vertices, Vector2 Vertex::* attribute = &Vertex::position);
 // How much `pose` enlarges things, along the axis that it enlarges more.
 float LargestScale(const Affine& pose);
 

@@ -13,10 +13,10 @@ public:
     virtual ~Label() = default;
 
     const std::string& text() const { return _text; }
-    void SetText(std::string value);
+    void SetText(std::string value) { Change(_text, std::move(value)); }
 
     const TextStyle& style() const { return _style; }
-    void SetStyle(const TextStyle& value);
+    void SetStyle(TextStyle value) { Change(_style, std::move(value)); }
 
     const std::shared_ptr<Font>& font() const { return _style.font; }
     void SetFont(std::shared_ptr<Font> value) { Change(_style.font, std::move(value)); }

@@ -10,6 +10,8 @@ struct TextLayout
 {
     struct Character
     {
+        char32_t code = 0;
+        // Without a font for a character that leaves no mark.
         Font::Glyph glyph;
         Markup markup;
         // The pen's place on the baseline.
@@ -24,7 +26,12 @@ struct TextLayout
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
+        // It ends because the box does, not the paragraph.
+        bool wrapped = false;
     };
+
+    // In ems: how far bold letters are thickened all round.
+    static constexpr float boldSpread = 0.02f;
 
     // The text at its full size, in a box of that width. A box without width does not wrap.
     static TextLayout Flow(std::string_view text, const TextStyle& style, float width);

@@ -45,6 +45,8 @@ private:
     // In characters.
     std::size_t caret = 0;
     std::size_t firstShown = 0;
+    // Of the label, when the text was last fitted to it.
+    Vector2 shownSize;
     // In unscaled time. The caret's blinking starts over at each edit.
     float editedAt = 0;
     std::uint64_t focusedInFrame = 0;

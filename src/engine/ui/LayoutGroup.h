@@ -15,7 +15,7 @@ public:
         Start,
         Center,
         End,
-        // The children grow to fill the room.
+        // The children fill the room: along the line, in equal parts.
         Stretch
     };
 

@@ -30,7 +30,7 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     // Released over the element that was pressed.
     virtual void OnPointerClick(const PointerEvent&) {}
-    // The mouse came over the element, or left it.
+    // True in every frame in which the mouse is over the element, and false once when it has left.
     virtual void OnHover(bool /*hovered*/) {}
 };
 

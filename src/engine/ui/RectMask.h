@@ -10,7 +10,11 @@ namespace Vantra
 class RectMask : public CanvasModifier
 {
 public:
-    void Modify(CanvasState& state) const override { state.ClipTo(RectTransform::Of(*this).rect()); }
+    void Modify(CanvasState& state) const override
+    {
+        if (const RectTransform* const area = RectTransform::Of(object()))
+            state.ClipTo(area->rect());
+    }
 };
 
 }

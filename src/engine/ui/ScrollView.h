@@ -36,6 +36,7 @@ private:
     float _offset = 0;
     // Units a second.
     float velocity = 0;
+    float draggedThisFrame = 0;
     bool dragging = false;
     bool atEnd = true;
 };

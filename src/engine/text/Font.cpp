@@ -1,0 +1,212 @@
+#include "engine/text/Font.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessWide.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Sdl.h"
+#include "engine/render/Atlas.h"
+#include "engine/text/Utf8.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace Vantra
+{
+
+namespace
+{
+
+constexpr char defaultFontName[] = "Comfortaa-Bold";
+// Measures come in whole pixels, so they are taken at a size where that is fine enough.
+constexpr int measuringSize = 1024;
+constexpr int spreadStepsPerPixel = 4;
+constexpr char32_t whiteSquare = 0x25A1;
+
+struct Library
+{
+    Library()
+    {
+        for (const char* extension : {".ttf", ".ttc"})
+        {
+            for (const auto& path : Files::List(Folders::Content() / "fonts", extension))
+            {
+                const std::string name = path.stem().string();
+                Guarded([&] { fonts.emplace(name, std::make_shared<Font>(name, path.string())); });
+            }
+        }
+    }
+
+    std::map<std::string, std::shared_ptr<Font>> fonts;
+};
+
+using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+Face OpenFace(const std::string& path, int hinting)
+{
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        Sdl::Fail("Cannot read fonts");
+    Face face(TTF_OpenFont(path.c_str(), measuringSize), TTF_CloseFont);
+    if (!face)
+        Sdl::Fail("Cannot read " + path);
+    TTF_SetFontHinting(face.get(), hinting);
+    return face;
+}
+
+// The pixels that hold any ink.
+SDL_Rect InkOf(const Bitmap& bitmap)
+{
+    SDL_Rect ink{};
+    for (int y = 0; y < bitmap.height; ++y)
+    {
+        int left = 0;
+        int right = bitmap.width;
+        while (left < right && bitmap.At(left, y).a == 0)
+            ++left;
+        while (left < right && bitmap.At(right - 1, y).a == 0)
+            --right;
+        const SDL_Rect row{left, y, right - left, 1};
+        SDL_UnionRect(&ink, &row, &ink);
+    }
+    return ink;
+}
+
+// The ink in white, grown by `spread` pixels, with `margin` pixels around where it was.
+Bitmap Spread(const Bitmap& bitmap, const SDL_Rect& ink, float spread, int margin)
+{
+    Bitmap grown = Bitmap::Filled(ink.w + 2 * margin, ink.h + 2 * margin, {255, 255, 255, 0});
+    for (int dy = -margin; dy <= margin; ++dy)
+    {
+        for (int dx = -margin; dx <= margin; ++dx)
+        {
+            // An edge pixel that lies just out of reach gives up part of its coverage, which keeps the edge smooth.
+            const int loss = RoundToInt(255 * std::max(0.f, std::hypot(dx * 1.f, dy * 1.f) - spread));
+            for (int y = 0; y < ink.h && loss < 255; ++y)
+            {
+                const Color32* const from = &bitmap.At(ink.x, ink.y + y);
+                Color32* const to = &grown.At(margin + dx, margin + dy + y);
+                for (int x = 0; x < ink.w; ++x)
+                {
+                    if (from[x].a - loss > to[x].a)
+                        to[x].a = static_cast<std::uint8_t>(from[x].a - loss);
+                }
+            }
+        }
+    }
+    return grown;
+}
+
+}
+
+struct Font::Faces
+{
+    Face measuring;
+    Face drawing;
+    int drawingSize = measuringSize;
+
+    std::optional<GlyphImage> Rasterize(char32_t code, int pixelSize, float spread);
+};
+
+std::optional<Font::GlyphImage> Font::Faces::Rasterize(char32_t code, int pixelSize, float spread)
+{
+    if (std::exchange(drawingSize, pixelSize) != pixelSize)
+        TTF_SetFontSize(drawing.get(), pixelSize);
+    const Bitmap line = Sdl::TakeBitmap(TTF_RenderGlyph32_Blended(drawing.get(), code, {255, 255, 255, 255}));
+    const SDL_Rect ink = InkOf(line);
+    if (SDL_RectEmpty(&ink))
+        return std::nullopt;
+
+    const int margin = CeilToInt(spread) + 1;
+    const auto uv = Atlas::Shared().Add(Spread(line, ink, spread, margin));
+    if (!uv)
+        return std::nullopt;
+
+    // The library draws a line of text, and moves it over when the glyph sticks out at the left or the top.
+    int minX = 0;
+    int maxY = 0;
+    TTF_GlyphMetrics32(drawing.get(), code, &minX, nullptr, nullptr, &maxY, nullptr);
+    const int penX = std::max(0, -minX);
+    const int baseline = std::max(TTF_FontAscent(drawing.get()), maxY);
+    const Rect bounds{static_cast<float>(ink.x - penX - margin), static_cast<float>(baseline - ink.y - ink.h - margin),
+                      static_cast<float>(ink.w + 2 * margin), static_cast<float>(ink.h + 2 * margin)};
+    return GlyphImage{bounds, *uv};
+}
+
+std::shared_ptr<Font> Font::Find(const std::string& name)
+{
+    const auto& fonts = ProcessWide<Library>().fonts;
+    if (const auto found = fonts.find(name); found != fonts.end())
+        return found->second;
+    Log::ErrorOnce("There is no font named '" + name + "'");
+    return nullptr;
+}
+
+std::shared_ptr<Font> Font::Default()
+{
+    return Find(defaultFontName);
+}
+
+Font::Font(std::string name, const std::string& path)
+    : _name(std::move(name)), faces(new Faces{OpenFace(path, TTF_HINTING_NONE), OpenFace(path, TTF_HINTING_LIGHT)})
+{
+}
+
+Font::~Font() = default;
+
+Font::Glyph Font::Resolve(char32_t code) const
+{
+    const auto [entry, isNew] = glyphs.try_emplace(code);
+    if (!isNew)
+        return entry->second;
+    for (const char32_t candidate : {code, Utf8::replacement, whiteSquare, U'?'})
+    {
+        if (const auto glyph = FindAnywhere(candidate))
+            return entry->second = *glyph;
+    }
+    return {};
+}
+
+float Font::Kerning(char32_t left, char32_t right) const
+{
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(faces->measuring.get(), left, right)) / measuringSize;
+}
+
+std::optional<Font::GlyphImage> Font::Image(char32_t code, int pixelSize, float spread) const
+{
+    const unsigned generation = Atlas::Shared().generation();
+    if (std::exchange(atlasGeneration, generation) != generation)
+        images.clear();
+
+    const auto spreadSteps = static_cast<std::uint16_t>(RoundToInt(spread * spreadStepsPerPixel));
+    const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 | spreadSteps;
+    const auto [entry, isNew] = images.try_emplace(key);
+    if (isNew)
+        entry->second = faces->Rasterize(code, pixelSize, static_cast<float>(spreadSteps) / spreadStepsPerPixel);
+    return entry->second;
+}
+
+std::optional<Font::Glyph> Font::FindOwn(char32_t code) const
+{
+    TTF_Font* const face = faces->measuring.get();
+    int advance = 0;
+    if (!TTF_GlyphIsProvided32(face, code) ||
+        TTF_GlyphMetrics32(face, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+        return std::nullopt;
+    return Glyph{this, code, static_cast<float>(advance) / measuringSize};
+}
+
+std::optional<Font::Glyph> Font::FindAnywhere(char32_t code) const
+{
+    std::optional<Glyph> glyph = FindOwn(code);
+    for (const auto& [name, other] : ProcessWide<Library>().fonts)
+    {
+        if (!glyph)
+            glyph = other->FindOwn(code);
+    }
+    return glyph;
+}
+
+}

@@ -1,0 +1,124 @@
+#include "engine/text/RichText.h"
+
+#include "engine/text/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Vantra
+{
+
+namespace
+{
+
+// Bounds the search for a tag's end, so that a text of nothing but '<' stays cheap.
+constexpr std::size_t maxTagLength = 32;
+constexpr float maxSizePercent = 1000;
+
+std::optional<TextAlignment> ParseAlignment(std::string_view value)
+{
+    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    for (const auto& [name, alignment] : NamesOf(TextAlignment()))
+    {
+        if (std::ranges::equal(name, value, sameLetter))
+            return alignment;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ParseScale(std::string_view value)
+{
+    float percent = 0;
+    const char* const end = value.data() + value.size();
+    const char* const unit = std::from_chars(value.data(), end, percent).ptr;
+    if (std::string_view(unit, end) != "%" || !(percent > 0 && percent <= maxSizePercent))
+        return std::nullopt;
+    return percent / 100;
+}
+
+// Each kind of tag nests by itself, so "<b><i></b></i>" closes both.
+template <class Value>
+class TagStack
+{
+public:
+    std::optional<Value> top() const { return values.empty() ? std::nullopt : std::optional(values.back()); }
+
+    // False when the tag has no effect, and so stays text.
+    bool Apply(bool closes, std::optional<Value> value)
+    {
+        if (closes ? values.empty() : !value)
+            return false;
+        closes ? values.pop_back() : values.push_back(*value);
+        return true;
+    }
+
+private:
+    std::vector<Value> values;
+};
+
+class OpenTags
+{
+public:
+    Markup markup() const
+    {
+        return {bold.top().has_value(), italic.top().has_value(), scale.top().value_or(1), color.top(),
+                alignment.top()};
+    }
+
+    // `tag` is what stands between the angle brackets.
+    bool Apply(std::string_view tag)
+    {
+        const bool closes = tag.starts_with('/');
+        tag.remove_prefix(closes);
+        if (tag == "b" || tag == "i")
+            return (tag == "b" ? bold : italic).Apply(closes, true);
+
+        const auto equals = closes ? std::string_view::npos : tag.find('=');
+        const std::string_view name = tag.substr(0, equals);
+        std::string_view value = equals == std::string_view::npos ? "" : tag.substr(equals + 1);
+        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
+
+        if (name == "color")
+            return color.Apply(closes, Color::FromHex(value));
+        if (name == "size")
+            return scale.Apply(closes, ParseScale(value));
+        return name == "align" && alignment.Apply(closes, ParseAlignment(value));
+    }
+
+private:
+    TagStack<bool> bold;
+    TagStack<bool> italic;
+    TagStack<float> scale;
+    TagStack<Color> color;
+    TagStack<TextAlignment> alignment;
+};
+
+}
+
+std::vector<StyledCharacter> ParseText(std::string_view text, bool readTags)
+{
+    const std::u32string decoded = Utf8::Decode(text);
+    std::vector<StyledCharacter> characters;
+    OpenTags tags;
+    Markup markup;
+    for (std::u32string_view rest = decoded; !rest.empty();)
+    {
+        const auto end = readTags && rest.front() == U'<' ? rest.substr(0, maxTagLength).find(U'>') : rest.npos;
+        const std::string tag = end == rest.npos ? "" : Utf8::Encode(rest.substr(1, end - 1));
+        if (tag == "br")
+            characters.push_back({U'\n', markup});
+        else if (!tag.empty() && tags.Apply(tag))
+            markup = tags.markup();
+        else
+        {
+            characters.push_back({rest.front(), markup});
+            rest.remove_prefix(1);
+            continue;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    return characters;
+}
+
+}
