@@ -22,7 +22,8 @@ bool SettingsFile::ReadInto(ISerializable& target)
 
 void SettingsFile::Write(const ISerializable& source)
 {
-    const std::string text = Serializator::ToTextData(source, WriteErrors::Throw);
+    // Anything but UTF-8 would pass for damage at the next start.
+    const std::string text = ToValidUtf8(Serializator::ToTextData(source, WriteErrors::Throw));
     if (holdsUnreadData)
         SetAside();
     Files::Replace(path, key ? CryptUtils::Encrypt(text, *key) : text);
@@ -38,7 +39,7 @@ bool SettingsFile::ReadWhole(ISerializable& target) const
     const Reader reader(text);
     target.Deserialize(reader);
     // The cipher has no checksum. A damaged block decrypts to noise that may well parse, but is hardly ever UTF-8.
-    return reader.IsIntact() && IsUtf8(text);
+    return reader.IsIntact() && text == ToValidUtf8(text);
 }
 
 void SettingsFile::SetAside()

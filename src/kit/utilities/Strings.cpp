@@ -49,14 +49,14 @@ std::string_view WithoutByteOrderMark(std::string_view text)
     return text.starts_with(mark) ? text.substr(mark.size()) : text;
 }
 
-std::u16string ToUtf16(std::string_view text)
+std::string ToValidUtf8(std::string_view text)
 {
-    return utf8::utf8to16(utf8::replace_invalid(text));
+    return utf8::replace_invalid(text);
 }
 
-bool IsUtf8(std::string_view text)
+std::u16string ToUtf16(std::string_view text)
 {
-    return utf8::is_valid(text);
+    return utf8::utf8to16(ToValidUtf8(text));
 }
 
 std::string FormatArguments(std::string_view text, std::initializer_list<FormatArgument> values)

@@ -29,9 +29,9 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string_view WithoutByteOrderMark(std::string_view text);
-// Bytes that are not UTF-8 become the replacement character.
+// In both, bytes that are not UTF-8 become the replacement character.
+std::string ToValidUtf8(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
-bool IsUtf8(std::string_view text);
 
 // The text form of a text, a number, anything with ToString, or an optional one of these.
 template <class T>

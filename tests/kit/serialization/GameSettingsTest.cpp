@@ -1,0 +1,250 @@
+#include "kit/serialization/GameSettings.h"
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Application.h"
+#include "kit/serialization/AudioSettings.h"
+#include "kit/serialization/SerializableReport.h"
+#include "kit/serialization/SerializationTables.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/utilities/CryptUtils.h"
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace Zerith
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Purse : SettingsModule
+{
+    void Initialize() override { ++initializations; }
+
+    void Serialize(Writer& writer) const override
+    {
+        ++writes;
+        if (broken)
+            throw std::runtime_error("cannot write");
+        writer.Write("coins", coins);
+    }
+
+    void Deserialize(const Reader& reader) override { reader.Read("coins", coins); }
+
+    int coins = 0;
+    int initializations = 0;
+    mutable int writes = 0;
+    bool broken = false;
+};
+
+// Stands for a full disk, which unlike permissions also stops root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before;
+};
+
+class GameSettingsTest : public EngineTest
+{
+protected:
+    GameSettingsTest()
+    {
+        RegisterSerializables(Serialization::Serializables());
+        RegisterSerializables({SerializableType::Of<Purse>("Purse")});
+    }
+
+    std::shared_ptr<GameSettings> Open() const { return GameSettings::Open({path, &key}); }
+    std::string Encrypted(std::string_view text) const { return CryptUtils::Encrypt(text, key); }
+    int StoredCoins() const { return Open()->GetModule<Purse>()->coins; }
+
+    // Running settings whose file holds 5 coins.
+    Ref<Purse> Start()
+    {
+        Files::Replace(path, Encrypted("{modules:{{type:Purse, coins:5}}}"));
+        GameSettings::Load(GameSettings::PassPhrase()).Initialize();
+        return GameSettings::Load().GetModule<Purse>();
+    }
+
+    static void SetCoins(const Ref<Purse>& purse, int coins)
+    {
+        purse->coins = coins;
+        purse->SetDirty();
+    }
+
+    const fs::path path = dataFolder / "GameSettings.zs";
+    const CryptKey& key = CryptKey::Get(GameSettings::PassPhrase());
+};
+
+TEST_F(GameSettingsTest, TheFileIsExactToTheSpaceAndPrivate)
+{
+    const auto settings = Open();
+    EXPECT_EQ(Serializator::ToTextData(settings->GetModule<AudioSettings>()),
+              R"( { "type":"Zerith.Content.AudioSettings", "sounds":"1" })");
+    settings->GetModule<AudioSettings>()->SetSoundsEnable(true);
+    EXPECT_FALSE(settings->isDirty());
+
+    ASSERT_TRUE(settings->Save());
+    EXPECT_EQ(CryptUtils::Decrypt(Files::Read(path), "Tn4kVb7QpRw2Ls9Hc6Md"),
+              R"( { "type":"Zerith.Serialization.GameSettings", "modules":{ )"
+              R"({ "type":"Zerith.Content.AudioSettings", "sounds":"1" } }, "dictionary":{  } })");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(GameSettingsTest, WritesOnceAfterEachFrameWithAChange)
+{
+    const Ref<Purse> purse = Start();
+    EXPECT_EQ(purse->initializations, 1);
+    RunFrames(3);
+    EXPECT_EQ(purse->writes, 0);
+
+    for (int coins = 1; coins <= 10; ++coins)
+        SetCoins(purse, coins);
+    RunFrames(3);
+    EXPECT_EQ(purse->writes, 1);
+    EXPECT_EQ(StoredCoins(), 10);
+
+    const auto report = std::dynamic_pointer_cast<SerializableReport>(Reporter::GetReport("Game Settings"));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->GetEntry().childs.at(1).ToString(), "modules:  (+1)");
+}
+
+TEST_F(GameSettingsTest, SavesOnFocusLossAndOnQuitting)
+{
+    const Ref<Purse> purse = Start();
+    SetCoins(purse, 6);
+    Application::SetFocused(false);
+    EXPECT_EQ(StoredCoins(), 6);
+
+    SetCoins(purse, 7);
+    Engine::Shutdown();
+    EXPECT_EQ(StoredCoins(), 7);
+}
+
+TEST_F(GameSettingsTest, ClearKillsTheModulesAndIsSaved)
+{
+    const Ref<Purse> purse = Start();
+    GameSettings& settings = GameSettings::Load("a later phrase is ignored");
+    settings.Set("price", "1");
+    settings.Clear();
+    RunFrames(2);
+
+    EXPECT_FALSE(purse);
+    EXPECT_EQ(settings.Get("price"), "");
+    EXPECT_EQ(settings.GetModule<Purse>()->initializations, 1);
+    EXPECT_EQ(StoredCoins(), 0);
+}
+
+TEST_F(GameSettingsTest, AFullDiskKeepsTheOldFileAndIsRetried)
+{
+    const Ref<Purse> purse = Start();
+    {
+        const FileSizeLimit limit(16);
+        SetCoins(purse, 6);
+        RunSeconds(12);
+    }
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(purse->writes, 3);
+    EXPECT_EQ(StoredCoins(), 5);
+
+    RunSeconds(5);
+    EXPECT_EQ(StoredCoins(), 6);
+}
+
+TEST_F(GameSettingsTest, AModuleThatFailsToWriteFailsTheSave)
+{
+    const Ref<Purse> purse = Start();
+    purse->broken = true;
+    EXPECT_FALSE(GameSettings::Load().Save());
+    EXPECT_TRUE(GameSettings::Load().isDirty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+    EXPECT_EQ(StoredCoins(), 5);
+}
+
+TEST_F(GameSettingsTest, EveryDamagedFileIsKeptAndWhatCanBeReadIsUsed)
+{
+    const std::string modules = "{modules:{{type:Purse, coins:5}}, ";
+    const std::string good = Encrypted(modules + "dictionary:{filler:" + std::string(80, 'x') + "}}");
+    std::string garbled = good;
+    garbled[100] = garbled[100] == 'A' ? 'B' : 'A';
+
+    const std::pair<std::string, int> cases[] = {
+        {good.substr(0, good.size() / 2), 0},
+        {garbled, 5},
+        {"not Base64", 0},
+        {CryptUtils::Encrypt(modules + "}", "another phrase"), 0},
+        {Encrypted("no structure"), 0},
+        {Encrypted(std::string(300, '{')), 0},
+        {Encrypted(modules + "dictionary:{cut:"), 5},
+        {Encrypted("{modules:{{type:FromANewerVersion}, {type:Purse, coins:5}}}"), 5},
+        {Encrypted("{modules:{{type:Purse, coins:5x}}}"), 0},
+    };
+    for (const auto& [stored, coins] : cases)
+    {
+        Files::Replace(path, stored);
+        const auto settings = Open();
+        EXPECT_FALSE(TakeErrors().empty()) << stored;
+        EXPECT_TRUE(settings->isDirty() && settings->Save());
+        EXPECT_EQ(StoredCoins(), coins) << stored;
+        EXPECT_THAT(TakeErrors(), ElementsAre()) << "the new file is sound";
+    }
+    for (int number = 1; const auto& [stored, coins] : cases)
+    {
+        EXPECT_EQ(Files::Read(path.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number))), stored);
+        ++number;
+    }
+}
+
+TEST_F(GameSettingsTest, AFileThatCannotBeSetAsideIsNotReplaced)
+{
+    // A file name has at most 255 bytes: here ".tmp" and ".bad" fit, but ".bad.2" does not.
+    const fs::path cramped = dataFolder / std::string(251, 'n');
+    Files::Replace(cramped, "damaged");
+    fs::copy(cramped, cramped.string() + ".bad");
+
+    const auto settings = GameSettings::Open({cramped, &key});
+    EXPECT_FALSE(settings->Save());
+    EXPECT_EQ(Files::Read(cramped), "damaged");
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(GameSettingsTest, EmptyElementsAreSkippedAndAreNoDamage)
+{
+    Files::Replace(path, Encrypted("{modules:{:, {type:Purse, coins:5}}, dictionary:{loose, a:1, b:2, a:3}}"));
+    const auto settings = Open();
+    settings->Set("", "ignored");
+    EXPECT_FALSE(settings->isDirty());
+    EXPECT_THAT(Serializator::ToTextData(settings),
+                HasSubstr(R"("modules":{ { "type":"Purse", "coins":"5" } }, "dictionary":{ "a":"3", "b":"2" })"));
+}
+
+TEST_F(GameSettingsTest, AModuleThatFailsToStartIsNotKept)
+{
+    struct Unready : Purse
+    {
+        void Initialize() override { throw std::runtime_error("cannot start"); }
+    };
+    const auto settings = Open();
+    EXPECT_FALSE(settings->GetModule<Unready>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot start")));
+    EXPECT_THAT(Serializator::ToTextData(settings), HasSubstr(R"("modules":{  })"));
+}
+
+}
+}
