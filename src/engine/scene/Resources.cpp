@@ -40,6 +40,20 @@ std::filesystem::path PathOf(std::string_view name, std::string_view extension)
 
 }
 
+void LoadScene(std::string_view name)
+{
+    const auto folder = Folders::Content() / "scenes" / name;
+    std::vector<DataNode> objects;
+    for (const auto& path : Files::List(folder, ".yaml"))
+    {
+        const DataNode list = DataNode::ParseFile(path);
+        objects.insert(objects.end(), list.Items().begin(), list.Items().end());
+    }
+    if (objects.empty())
+        throw ContentError(fmt::format("The scene {} is missing", folder.string()));
+    SceneBuilder::LoadScene(objects);
+}
+
 void LoadTemplates()
 {
     for (const auto& path : Files::List(Folders::Content() / "templates", ".yaml"))

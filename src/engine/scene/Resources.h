@@ -8,6 +8,9 @@
 namespace Vantra::Resources
 {
 
+// Loads the files of "scenes/<name>" together, in the order of their names. Throws when there is none, or on a mistake.
+void LoadScene(std::string_view name);
+
 // Reads every file below "templates". A file with a mistake is logged and left out.
 void LoadTemplates();
 // Adds a list of templates. Throws ContentError when a name is taken.

@@ -40,7 +40,7 @@ Ref<SceneObject> Scene::Find(std::string_view path)
 
 void Scene::Load(const DataNode& objects)
 {
-    SceneBuilder::LoadScene(objects);
+    SceneBuilder::LoadScene(objects.Items());
 }
 
 void Scene::Clear()

@@ -28,11 +28,11 @@ std::shared_ptr<Component> CreateTransform(const Blueprint& blueprint)
 
 }
 
-void SceneBuilder::LoadScene(const DataNode& objects)
+void SceneBuilder::LoadScene(const std::vector<DataNode>& objects)
 {
     std::vector<Blueprint> blueprints;
     SceneObject::List roots;
-    for (const DataNode& node : objects.Items())
+    for (const DataNode& node : objects)
         roots.push_back(Assemble(blueprints.emplace_back(Blueprint::Read(node)), false));
 
     // Paths from the top level need the objects to be in the scene already.

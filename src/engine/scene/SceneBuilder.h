@@ -12,7 +12,7 @@ class SceneBuilder
 public:
     SceneBuilder() = delete;
 
-    static void LoadScene(const DataNode& objects);
+    static void LoadScene(const std::vector<DataNode>& objects);
     // Stores the template in `slot` before it reads the fields, so that templates can refer to each other.
     static void BuildTemplate(const DataNode& node, std::shared_ptr<SceneObject>& slot);
 
