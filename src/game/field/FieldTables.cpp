@@ -1,0 +1,113 @@
+#include "game/field/FieldTables.h"
+
+#include "game/field/anchors/Anchor.h"
+#include "game/field/colors/RainbowProvider.h"
+#include "game/field/colors/RainbowSprite.h"
+#include "game/field/gun/BubbleGun.h"
+#include "game/field/gun/BubbleGunBody.h"
+#include "game/field/holders/Balloon.h"
+#include "game/field/holders/BubbleMount.h"
+#include "game/field/holders/Rope.h"
+#include "game/field/holders/TieModifiers.h"
+#include "game/field/kinds/Bombs.h"
+#include "game/field/kinds/Butterflies.h"
+#include "game/field/kinds/CameraTremor.h"
+#include "game/field/kinds/Glass.h"
+#include "game/field/kinds/Ice.h"
+#include "game/field/kinds/Lava.h"
+#include "game/field/kinds/Magnet.h"
+#include "game/field/kinds/Prickly.h"
+#include "game/field/kinds/Rainbows.h"
+#include "game/field/kinds/SuperBubble.h"
+#include "game/field/lines/Line.h"
+#include "game/field/lines/Trail.h"
+#include "game/field/obstacles/ObstaclePolygon.h"
+#include "game/field/obstacles/ObstaclePolygonBody.h"
+#include "@Collision2DEvent.h"
+
+#include <limits>
+
+namespace Hexpop
+{
+
+namespace
+{
+
+BubbleCollisionReaction GetBoosterBulletHit(BubbleCollisionType, const Bubble& bullet, const Bubble&)
+{
+    return dynamic_cast<const IBoosterBullet*>(&bullet) ? BubbleCollisionReaction::HitBullet
+                                                        : BubbleCollisionReaction::None;
+}
+
+}
+
+ComponentTable FieldComponents()
+{
+    return {
+        ComponentType::Of<Collision2DEvent>(),
+        ComponentType::Of<Trigger2DEvent>(),
+        ComponentType::Of<BubbleBody>(),
+        ComponentType::Of<BubbleGunBody>(),
+        ComponentType::Of<BalloonBody>(),
+        ComponentType::Of<ObstaclePolygonBody>(),
+        ComponentType::Of<Rope>(),
+        ComponentType::Of<Beam>(),
+        ComponentType::Of<Magnetism>(),
+        ComponentType::Of<RainbowSprite>(),
+        ComponentType::Of<CameraTremor>(),
+        ComponentType::Of<Line>(),
+        ComponentType::Of<Trail>(),
+    };
+}
+
+SerializableTable FieldSerializables()
+{
+    return {
+        SerializableType::Of<BubbleGun>("Hexpop.BubbleGun"),
+        SerializableType::Of<Bubble>("Hexpop.Bubble"),
+        SerializableType::Of<ColoredBubble>("Hexpop.ColoredBubble"),
+        SerializableType::Of<Prickly>("Hexpop.Prickly"),
+        SerializableType::Of<Ice>("Hexpop.Ice"),
+        SerializableType::Of<Stone>("Hexpop.Stone"),
+        SerializableType::Of<Magnet>("Hexpop.Magnet"),
+        SerializableType::Of<Lava>("Hexpop.Lava"),
+        SerializableType::Of<Glass>("Hexpop.Glass"),
+        SerializableType::Of<Bomb>("Hexpop.Bomb"),
+        SerializableType::Of<BubbleRainbow>("Hexpop.BubbleRainbow"),
+        SerializableType::Of<BubbleRainbowBomb>("Hexpop.BubbleRainbowBomb"),
+        SerializableType::Of<SuperBubble>("Hexpop.SuperBubble"),
+        SerializableType::Of<Grenade>("Hexpop.Grenade"),
+        SerializableType::Of<Butterflies>("Hexpop.Butterflies"),
+        SerializableType::Of<Balloon>("Hexpop.Balloon"),
+        SerializableType::Of<BubbleMount>("Hexpop.BubbleMount"),
+        SerializableType::Of<RopeBubbleModifier>("Hexpop.RopeBubbleModifier"),
+        SerializableType::Of<BeamBubbleModifier>("Hexpop.BeamBubbleModifier"),
+        SerializableType::Of<ObstaclePolygon>("Hexpop.ObstaclePolygon"),
+        SerializableType::Of<Anchor>("Hexpop.Anchor"),
+    };
+}
+
+LaunchTable FieldLaunchMethods()
+{
+    return {
+        {0, "Hexpop.BubbleCollision:InitializeOnLoad", LaunchThread::Worker,
+         [] { BubbleCollision::InitializeOnLoad(FieldCollisionRules()); }},
+        {0, "Hexpop.RainbowProvider:Initialize", LaunchThread::Worker, RainbowProvider::Initialize},
+    };
+}
+
+std::vector<BubbleCollision> FieldCollisionRules()
+{
+    using enum BubbleCollisionType;
+    return {
+        {Any, std::numeric_limits<int>::max(), SuperBubble::GetBulletHit},
+        {BulletHit, 1000, GetBoosterBulletHit},
+        {Any, 2, Prickly::GetBulletHit},
+        {Any, 1, ColoredBubble::GetBulletHit},
+        {Any, 0, BubbleRainbow::GetBulletHit},
+        {AnyHit, 0, Glass::GetBulletHit},
+        {AnyHit, 0, Lava::GetBulletHit},
+    };
+}
+
+}

@@ -1,0 +1,34 @@
+#include "game/field/anchors/AnchorReactor.h"
+
+#include "@MyUtils.h"
+#include "@Space.h"
+#include "@ZRandom.h"
+
+namespace Hexpop
+{
+
+std::vector<Ref<HexaSlotContent>> AnchorReactor::GetReactions(Anchors anchors) const
+{
+    std::vector<Ref<HexaSlotContent>> placed;
+    for (const auto& provider : BubbleLevelContent::storage().Items<IAnchorReactionProvider>())
+    {
+        if (anchors.empty())
+            break;
+        const auto reaction = provider->GetAnchorReaction(anchors);
+        if (!reaction || reaction->anchors.empty() || !ZRandom::main().Chance(reaction->chance))
+            continue;
+
+        const Ref<Anchor> anchor = MyUtils::GetRandom(reaction->anchors);
+        std::erase(anchors, anchor);
+        const auto content = provider->Emit(*anchor);
+        if (!content || !content->IsAlive())
+            continue;
+        content->coordinate = anchor->coordinate;
+        space->AddItem(content);
+        content->SetPosition(anchor->position());
+        placed.emplace_back(content);
+    }
+    return placed;
+}
+
+}

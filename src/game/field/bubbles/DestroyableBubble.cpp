@@ -1,0 +1,20 @@
+#include "game/field/bubbles/DestroyableBubble.h"
+
+#include "@ContentAnimator.h"
+
+namespace Hexpop
+{
+
+Coroutine DestroyableBubble::Destroying()
+{
+    HitModifiers();
+    BreakJoints();
+    if (!bubbleBody)
+        co_return;
+    bubbleBody->SetupForDestroying();
+    bubbleBody->SetEnabled(false);
+    if (animator)
+        co_yield animator->PlayAndWait("Destroying");
+}
+
+}

@@ -1,0 +1,75 @@
+#include "game/field/holders/TieModifiers.h"
+
+#include "game/field/bubbles/Bubble.h"
+#include "game/field/bubbles/BubbleJoint.h"
+#include "game/field/holders/Tie.h"
+#include "@DesignVariables.h"
+#include "@Serializator.h"
+
+namespace Hexpop
+{
+
+namespace
+{
+
+// Tells the chunks that the two bubbles hang together.
+class TieJoint final : public BubbleJoint
+{
+public:
+    TieJoint(Ref<TieModifier> owner, Ref<Bubble> a, Ref<Bubble> b)
+        : BubbleJoint(std::move(a), std::move(b)), owner(std::move(owner))
+    {
+    }
+
+    void Break() override
+    {
+        if (owner)
+            owner->Kill();
+        BubbleJoint::Break();
+    }
+
+private:
+    Ref<TieModifier> owner;
+};
+
+}
+
+void TieModifier::OnAllContentIsCreated()
+{
+    const auto isTarget = [this](const Bubble& each) { return each.chunk() && each.coordinate == target; };
+    const auto targetBubble = target.Y >= 0 ? context->Get<Bubble>(isTarget) : nullptr;
+    const auto tie = body.ref().As<Tie>();
+    if (!bubble || !targetBubble || targetBubble == bubble || !tie)
+    {
+        Kill();
+        return;
+    }
+    tie->Build(*bubble->rigidbody2D, *targetBubble->rigidbody2D);
+    std::make_shared<TieJoint>(this, bubble, targetBubble)->Apply();
+}
+
+VariableTypes TieModifier::GetVariblesTypes() const
+{
+    return With<BubbleTargetVariable>(BubbleModifier::GetVariblesTypes());
+}
+
+void TieModifier::SetupVariable(const ContentDesignVariable& variable)
+{
+    BubbleModifier::SetupVariable(variable);
+    if (const auto* const slot = dynamic_cast<const BubbleTargetVariable*>(&variable))
+        target = slot->target;
+}
+
+void TieModifier::Serialize(Writer& writer) const
+{
+    BubbleModifier::Serialize(writer);
+    writer.Write("editorColor", editorColor);
+}
+
+void TieModifier::Deserialize(const Reader& reader)
+{
+    BubbleModifier::Deserialize(reader);
+    reader.Read("editorColor", editorColor);
+}
+
+}

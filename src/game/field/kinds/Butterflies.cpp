@@ -1,0 +1,37 @@
+#include "game/field/kinds/Butterflies.h"
+
+#include "game/field/Tokens.h"
+#include "game/field/bubbles/BubbleModifier.h"
+#include "@LevelEdges.h"
+#include "@Space.h"
+
+namespace Hexpop
+{
+
+void Butterflies::OnCreateDestroyingEffect(IEffect& effect)
+{
+    space->coroutine.Run(Releasing(position()));
+    DestroyableBubble::OnCreateDestroyingEffect(effect);
+}
+
+Coroutine Butterflies::Releasing(Vector2 origin)
+{
+    co_yield nextFrame;
+
+    const Rect view = context->Get<LevelEdges>()->edge();
+    const auto isTarget = [&](const BubbleModifier& each) {
+        return each.stageContent && dynamic_cast<const IBubbleGlue*>(&each) && !each.destroying() &&
+               view.Contains(each.position());
+    };
+    for (const auto& glue : context->GetAll<BubbleModifier>(isTarget))
+    {
+        const auto cut = [glue] {
+            if (glue)
+                glue->Cut();
+        };
+        Transform* const target = glue->body ? &glue->body->transform() : nullptr;
+        Launch(*space, {nodeEffectID, origin, target, cut, [glue] { return !glue; }});
+    }
+}
+
+}

@@ -1,0 +1,38 @@
+#include "game/field/kinds/Explosions.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/field/Measures.h"
+#include "game/field/bubbles/Bubble.h"
+#include "@LevelEvents.h"
+
+namespace Hexpop
+{
+
+void Explosions::Explode(Vector2 position, const Blast& blast)
+{
+    const float forceReach = blast.forceRadius * bubbleRadius;
+    const float damageReach = blast.damageRadius * bubbleRadius;
+    if (forceReach <= 0)
+        return;
+
+    for (const auto& collider : Physics::OverlapCircle(position, forceReach))
+    {
+        const Vector2 offset = collider->transform().position() - position;
+        const float distance = offset.magnitude();
+        const Vector2 impulse = offset.normalized() * (blast.force * (1 - distance / forceReach));
+        if (const auto rigidbody = collider->rigidbody())
+            rigidbody->AddImpulse(impulse);
+
+        const auto bubble = BubbleBody::BubbleOf(collider->object());
+        if (damageReach <= 0 || distance > damageReach || !bubble || !bubble->destroyable() || bubble->destroying())
+            continue;
+        bubble->hitDirection = impulse.normalized();
+        if (const auto events = bubble->context->GetArgument<LevelEvents>())
+            events->onBubbleHitByExplosion(*bubble);
+        bubble->Hit();
+    }
+}
+
+}

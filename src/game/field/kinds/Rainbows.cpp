@@ -1,0 +1,57 @@
+#include "game/field/kinds/Rainbows.h"
+
+#include "game/field/Tokens.h"
+#include "@LevelEdges.h"
+#include "@RandomPicks.h"
+#include "@Space.h"
+
+#include <algorithm>
+
+namespace Hexpop
+{
+
+namespace
+{
+
+constexpr std::size_t maxStrikes = 3;
+
+bool IsRainbow(const Bubble& bubble)
+{
+    return dynamic_cast<const BubbleRainbow*>(&bubble) != nullptr;
+}
+
+}
+
+BubbleCollisionReaction BubbleRainbow::GetBulletHit(BubbleCollisionType, const Bubble& bullet, const Bubble& bubble)
+{
+    using enum BubbleCollisionReaction;
+    const auto joins = [](const Bubble& rainbow, const Bubble& other) {
+        return IsRainbow(rainbow) && other.Is(BubbleMaterialProperty::Colored);
+    };
+    return joins(bullet, bubble) || joins(bubble, bullet) ? Chunk | HitChunk : None;
+}
+
+bool BubbleRainbow::IsChunkFriendWith(const Bubble& other) const
+{
+    return IsRainbow(other);
+}
+
+void BubbleRainbowBomb::OnCreateDestroyingEffect(IEffect& effect)
+{
+    const Rect view = context->Get<LevelEdges>()->edge();
+    auto targets = Unsort(context->GetAll<DestroyableBubble>(
+        [&](const Bubble& each) { return each.chunk() && each.IsLasting() && view.Contains(each.position()); }));
+    targets.resize(std::min(targets.size(), maxStrikes));
+
+    for (const auto& target : targets)
+    {
+        const auto strike = [target] {
+            if (target)
+                target->Hit();
+        };
+        Launch(*space, {nodeEffectID, position(), &target->body->transform(), strike, [target] { return !target; }});
+    }
+    ColoredBubble::OnCreateDestroyingEffect(effect);
+}
+
+}
