@@ -23,11 +23,11 @@
 #include "game/field/lines/Trail.h"
 #include "game/field/obstacles/ObstaclePolygon.h"
 #include "game/field/obstacles/ObstaclePolygonBody.h"
-#include "@Collision2DEvent.h"
+#include "kit/runtime/physics/Collision2DEvent.h"
 
 #include <limits>
 
-namespace Hexpop
+namespace Hexpop::Field
 {
 
 namespace
@@ -41,7 +41,7 @@ BubbleCollisionReaction GetBoosterBulletHit(BubbleCollisionType, const Bubble& b
 
 }
 
-ComponentTable FieldComponents()
+ComponentTable Components()
 {
     return {
         ComponentType::Of<Collision2DEvent>(),
@@ -60,7 +60,7 @@ ComponentTable FieldComponents()
     };
 }
 
-SerializableTable FieldSerializables()
+SerializableTable Serializables()
 {
     return {
         SerializableType::Of<BubbleGun>("Hexpop.BubbleGun"),
@@ -87,16 +87,16 @@ SerializableTable FieldSerializables()
     };
 }
 
-LaunchTable FieldLaunchMethods()
+LaunchTable LaunchMethods()
 {
     return {
         {0, "Hexpop.BubbleCollision:InitializeOnLoad", LaunchThread::Worker,
-         [] { BubbleCollision::InitializeOnLoad(FieldCollisionRules()); }},
+         [] { BubbleCollision::InitializeOnLoad(CollisionRules()); }},
         {0, "Hexpop.RainbowProvider:Initialize", LaunchThread::Worker, RainbowProvider::Initialize},
     };
 }
 
-std::vector<BubbleCollision> FieldCollisionRules()
+std::vector<BubbleCollision> CollisionRules()
 {
     using enum BubbleCollisionType;
     return {

@@ -3,17 +3,17 @@
 #include "engine/scene/ComponentTable.h"
 #include "game/Game.h"
 #include "game/field/bubbles/BubbleCollision.h"
-#include "@OnLaunch.h"
-#include "@SerializableType.h"
+#include "kit/runtime/launch/OnLaunch.h"
+#include "kit/serialization/SerializableType.h"
 
 // What the playfield asks the application to register.
-namespace Hexpop
+namespace Hexpop::Field
 {
 
-ComponentTable FieldComponents();
-SerializableTable FieldSerializables();
+ComponentTable Components();
+SerializableTable Serializables();
 // These install the collision rules too.
-LaunchTable FieldLaunchMethods();
-std::vector<BubbleCollision> FieldCollisionRules();
+LaunchTable LaunchMethods();
+std::vector<BubbleCollision> CollisionRules();
 
 }

@@ -4,9 +4,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "@BaseBehaviour.h"
-#include "@Collision2DEvent.h"
-#include "@ContentAnimator.h"
+#include "kit/runtime/content/BaseBehaviour.h"
+#include "kit/runtime/physics/Collision2DEvent.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
 
 namespace Hexpop
 {

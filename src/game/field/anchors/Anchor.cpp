@@ -1,19 +1,19 @@
 #include "game/field/anchors/Anchor.h"
 
-#include "@DesignVariables.h"
+#include "game/level/design/DesignVariables.h"
 
 namespace Hexpop
 {
 
 VariableTypes Anchor::GetVariblesTypes() const
 {
-    return With<AnchorVariable>(HexaSlotContent::GetVariblesTypes());
+    return Adding<AnchorVariable>(HexaSlotContent::GetVariblesTypes());
 }
 
 void Anchor::SetupVariable(const ContentDesignVariable& variable)
 {
     HexaSlotContent::SetupVariable(variable);
-    if (const auto* const settings = dynamic_cast<const AnchorVariable*>(&variable))
+    if (const auto* const settings = variable.As<AnchorVariable>())
         accessLevel = settings->accessLevel;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@HexaSlotContent.h"
+#include "game/level/content/HexaSlotContent.h"
 
 namespace Hexpop
 {

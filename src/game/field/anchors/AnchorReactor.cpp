@@ -1,8 +1,8 @@
 #include "game/field/anchors/AnchorReactor.h"
 
-#include "@MyUtils.h"
-#include "@Space.h"
-#include "@ZRandom.h"
+#include "kit/utilities/MyUtils.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/ZRandom.h"
 
 namespace Hexpop
 {
@@ -10,7 +10,7 @@ namespace Hexpop
 std::vector<Ref<HexaSlotContent>> AnchorReactor::GetReactions(Anchors anchors) const
 {
     std::vector<Ref<HexaSlotContent>> placed;
-    for (const auto& provider : BubbleLevelContent::storage().Items<IAnchorReactionProvider>())
+    for (const auto& provider : BubbleLevelContent::GetItems<IAnchorReactionProvider>())
     {
         if (anchors.empty())
             break;

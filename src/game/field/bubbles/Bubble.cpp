@@ -10,16 +10,16 @@
 #include "game/field/bubbles/BubbleTraits.h"
 #include "game/field/bubbles/Chunk.h"
 #include "game/field/bubbles/ChunkJoint.h"
-#include "@Collision2DEvent.h"
-#include "@ContentSound.h"
-#include "@IEffect.h"
-#include "@LevelEvents.h"
-#include "@LevelRule.h"
-#include "@ObjectTag.h"
-#include "@Serializator.h"
-#include "@SetSpriteColor.h"
-#include "@Space.h"
-#include "@UIRefresh.h"
+#include "kit/runtime/physics/Collision2DEvent.h"
+#include "kit/ui/behaviours/ContentSound.h"
+#include "kit/utilities/effects/IEffect.h"
+#include "game/level/session/LevelEvents.h"
+#include "game/level/session/LevelRule.h"
+#include "kit/utilities/ObjectTag.h"
+#include "kit/serialization/Serializator.h"
+#include "game/level/colors/SetSpriteColor.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/ui/UIRefresh.h"
 #include "@UserProfile.h"
 #include "kit/runtime/routines/Waits.h"
 
@@ -103,9 +103,9 @@ void Bubble::TakeOverContacts()
 
 bool Bubble::Hit()
 {
-    if (!IsAlive() || !HexaSlotContent::Hit())
+    if (!HexaSlotContent::Hit())
         return false;
-    context->GetArgument<LevelEvents>()->onBubbleHit(*this);
+    events().onBubbleHit(*this);
     if (rigidbody2D)
         rigidbody2D->SetVelocity(rigidbody2D->velocity() * speedKeptOnHit);
     return true;
@@ -125,9 +125,9 @@ void Bubble::ToCoins(bool bonus)
     for (int token = 1; token <= tokens; ++token)
     {
         const int coins = token < tokens ? share : coinsReward - share * (tokens - 1);
-        const auto pay = [coins, events = context->GetArgument<LevelEvents>()] {
-            UserProfile::Get()->AddCoins(coins);
-            events->onAddCoins(coins);
+        const auto pay = [coins, self = Share(this)] {
+            UserProfile::Current().AddCoins(coins);
+            self->events().onAddCoins(coins);
             RefreshUI();
         };
         Launch(*space, {bonus ? "BonusCoinCollectionEffect" : "CoinCollectionEffect", position(), icon, pay});
@@ -229,7 +229,7 @@ void Bubble::OnDisable()
 void Bubble::OnCreateDestroyingEffect(IEffect& effect)
 {
     HexaSlotContent::OnCreateDestroyingEffect(effect);
-    Zerith::Repaint(effect.object(), GetColor(), false);
+    Hexpop::Repaint(effect.object(), GetColor());
     if (const auto debris = effect.particleSystem())
         debris->worldVelocity = hitDirection;
 }
@@ -281,7 +281,7 @@ void Bubble::OnCollision(const Collision& collision)
     const auto type = falling ? BubbleCollisionType::FallingHit : BubbleCollisionType::ChunkCollision;
     const auto reaction = BubbleCollision::Collide(type, *other, *this);
     if (reaction == BubbleCollisionReaction::None)
-        context->GetArgument<LevelEvents>()->onBubbleCollision(*this, *other, reaction);
+        events().onBubbleCollision(*this, *other, reaction);
     else
         space->coroutine.Run(React(other, type, reaction));
 }
@@ -292,7 +292,7 @@ Coroutine Bubble::React(std::shared_ptr<Bubble> other, BubbleCollisionType type,
     co_yield SkipFrames(reactionDelayFrames);
 
     if (IsIntact() && other->IsIntact())
-        context->GetArgument<LevelEvents>()->onBubbleCollision(*this, *other, reaction);
+        events().onBubbleCollision(*this, *other, reaction);
 
     const auto hitOther = [&] {
         if (other->Hit())

@@ -2,10 +2,10 @@
 
 #include "game/field/bubbles/BubbleBody.h"
 #include "game/field/bubbles/BubbleCollision.h"
-#include "@HexaSlotContent.h"
-#include "@IEdgeLiner.h"
-#include "@IEdgeSensitive.h"
-#include "@ITrimmable.h"
+#include "game/level/content/HexaSlotContent.h"
+#include "@ContentTraits.h"
+#include "@ContentTraits.h"
+#include "@ContentTraits.h"
 
 namespace Vantra
 {

@@ -6,8 +6,8 @@
 #include "game/field/Measures.h"
 #include "game/field/PooledBody.h"
 #include "game/field/bubbles/Bubble.h"
-#include "@Space.h"
-#include "@ZRandom.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/ZRandom.h"
 
 namespace Hexpop
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "@SpaceMonitorObject.h"
+#include "kit/runtime/spaces/SpaceMonitorObject.h"
 
 namespace Vantra
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "@Pair.h"
+#include "kit/utilities/Pair.h"
 
 namespace Hexpop
 {

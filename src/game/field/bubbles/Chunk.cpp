@@ -5,10 +5,10 @@
 #include "game/field/bubbles/BubbleJoint.h"
 #include "game/field/bubbles/BubbleModifier.h"
 #include "game/field/bubbles/BubbleTraits.h"
-#include "@IDestroyable.h"
-#include "@LevelEvents.h"
-#include "@Space.h"
-#include "@UIRefresh.h"
+#include "@ContentTraits.h"
+#include "game/level/session/LevelEvents.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/ui/UIRefresh.h"
 
 #include <algorithm>
 #include <numeric>
@@ -167,9 +167,9 @@ void Chunk::Hit(Vector2 point)
 {
     if (_destroyed || _bubbles.empty())
         return;
-    const Ref<Space> space = _bubbles.front()->space;
-    space->context()->GetArgument<LevelEvents>()->onChankHit(*this);
-    space->coroutine.Run(Hitting(point));
+    const Bubble& first = *_bubbles.front();
+    first.events().onChankHit(*this);
+    first.space->coroutine.Run(Hitting(point));
 }
 
 void Chunk::HitWithoutNears()

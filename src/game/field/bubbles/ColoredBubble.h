@@ -2,8 +2,8 @@
 
 #include "game/field/bubbles/BubbleTraits.h"
 #include "game/field/bubbles/DestroyableBubble.h"
-#include "@IColorBlindAgent.h"
-#include "@IColored.h"
+#include "@ContentTraits.h"
+#include "@ContentTraits.h"
 
 namespace Hexpop
 {

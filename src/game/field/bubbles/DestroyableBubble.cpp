@@ -1,6 +1,6 @@
 #include "game/field/bubbles/DestroyableBubble.h"
 
-#include "@ContentAnimator.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
 
 namespace Hexpop
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/field/bubbles/Bubble.h"
-#include "@IDestroyable.h"
+#include "@ContentTraits.h"
 
 namespace Hexpop
 {

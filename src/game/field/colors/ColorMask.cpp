@@ -1,6 +1,6 @@
 #include "game/field/colors/ColorMask.h"
 
-#include "@RandomPicks.h"
+#include "kit/utilities/RandomPicks.h"
 
 #include <algorithm>
 

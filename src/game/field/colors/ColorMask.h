@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Game.h"
-#include "@ItemColor.h"
-#include "@ZRandom.h"
+#include "game/level/colors/ItemColor.h"
+#include "kit/utilities/ZRandom.h"
 
 #include <vector>
 

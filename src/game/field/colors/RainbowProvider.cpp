@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
-#include "@GlobalCoroutine.h"
-#include "@HSBColor.h"
+#include "kit/runtime/routines/GlobalCoroutine.h"
+#include "kit/utilities/HSBColor.h"
 
 namespace Hexpop::RainbowProvider
 {

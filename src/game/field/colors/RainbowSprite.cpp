@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "@HSBColor.h"
+#include "kit/utilities/HSBColor.h"
 
 namespace Hexpop
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "game/Game.h"
-#include "@ItemColor.h"
+#include "game/level/colors/ItemColor.h"
 
 namespace Hexpop::RealColors
 {

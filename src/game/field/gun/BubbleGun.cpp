@@ -3,19 +3,19 @@
 #include "game/field/Measures.h"
 #include "game/field/bubbles/ColoredBubble.h"
 #include "game/field/gun/BubbleGunBody.h"
-#include "@ButtonBinder.h"
-#include "@CameraOperator.h"
-#include "@ContentAnimator.h"
-#include "@ContentSound.h"
+#include "kit/ui/behaviours/ButtonBinder.h"
+#include "kit/runtime/controls/CameraOperator.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "kit/ui/behaviours/ContentSound.h"
 #include "@Inventory.h"
-#include "@LevelCamera.h"
-#include "@LevelEdges.h"
-#include "@LevelEvents.h"
-#include "@LevelRule.h"
-#include "@ObjectTag.h"
-#include "@Serializator.h"
-#include "@Space.h"
-#include "@TransformConnector.h"
+#include "game/level/stage/LevelCamera.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/level/session/LevelEvents.h"
+#include "game/level/session/LevelRule.h"
+#include "kit/utilities/ObjectTag.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/decor/TransformConnector.h"
 #include "@Upgrades.h"
 
 namespace Hexpop
@@ -83,10 +83,9 @@ void BubbleGun::OnAddToSpace(Space& space)
     inventory = space.Spawn<Inventory>();
     BubbleLevelContent::OnAddToSpace(space);
     rule = context->Get<LevelRule>();
-    events = context->GetArgument<LevelEvents>();
 
-    events->onLostBubble.Add(this, [this] { _emittedBubble = nullptr; });
-    events->onLevelComplete.Add(this, [this] {
+    events().onLostBubble.Add(this, [this] { _emittedBubble = nullptr; });
+    events().onLevelComplete.Add(this, [this] {
         if (const auto shot = std::exchange(_emittedBubble, nullptr))
             shot->Hit();
     });

@@ -2,10 +2,10 @@
 
 #include "game/field/bubbles/BubbleCollision.h"
 #include "game/field/gun/TraceDots.h"
-#include "@BubbleLevelContent.h"
-#include "@DelayedAccess.h"
-#include "@SelfUpdate.h"
-#include "@UIRefresh.h"
+#include "game/level/content/BubbleLevelContent.h"
+#include "kit/runtime/routines/DelayedAccess.h"
+#include "kit/runtime/jobs/SelfUpdate.h"
+#include "kit/ui/UIRefresh.h"
 
 #include <deque>
 
@@ -27,7 +27,6 @@ class BubbleGunBody;
 class Inventory;
 class LevelCamera;
 class LevelEdges;
-class LevelEvents;
 class LevelRule;
 
 // The shooter. Its three concerns each have a source file: aiming, the shot in flight, and the clip of the bubble in the
@@ -127,7 +126,6 @@ private:
     Ref<LevelEdges> edges;
     Ref<LevelRule> rule;
     Ref<Inventory> inventory;
-    std::shared_ptr<LevelEvents> events;
     Ref<BubbleGunBody> bubbleGunBody;
 
     // In pixels. It trails the finger, so that a trembling one does not shake the aim.

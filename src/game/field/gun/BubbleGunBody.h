@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "game/Game.h"
-#include "@SpaceMonitorObject.h"
+#include "kit/runtime/spaces/SpaceMonitorObject.h"
 
 namespace Hexpop
 {

@@ -6,15 +6,15 @@
 #include "game/field/bubbles/ColoredBubble.h"
 #include "game/field/colors/ColorDecorator.h"
 #include "game/field/gun/BubbleGunBody.h"
-#include "@ContentAnimator.h"
-#include "@ContentDesign.h"
-#include "@DesignVariables.h"
-#include "@EasingFunctions.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "game/level/design/ContentDesign.h"
+#include "game/level/design/DesignVariables.h"
+#include "kit/utilities/EasingFunctions.h"
 #include "@Inventory.h"
-#include "@LevelEdges.h"
-#include "@MyUtils.h"
-#include "@Serializator.h"
-#include "@Space.h"
+#include "game/level/stage/LevelEdges.h"
+#include "kit/utilities/MyUtils.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/runtime/spaces/Space.h"
 
 #include <algorithm>
 #include <utility>
@@ -166,11 +166,7 @@ Ref<Bubble> BubbleGun::CreateBubble() const
 
     const auto bubble = Serializator::Clone(*design);
     if (bubble->colored())
-    {
-        ColoredVariable anyColor;
-        anyColor.mask = false;
-        bubble->SetupVariable(anyColor);
-    }
+        bubble->SetupVariable(ColoredVariable(ItemColor::Unknown, false));
     space->AddItem(bubble);
     bubble->bubbleBody->SetupForClip();
     if (bubble->animator)

@@ -8,18 +8,18 @@
 #include "game/field/gun/Snapping.h"
 #include "game/field/gun/Trajectory.h"
 #include "game/field/kinds/Explosions.h"
-#include "@AssetManager.h"
-#include "@Collision2DEvent.h"
-#include "@ContentAnimator.h"
-#include "@ContentSound.h"
-#include "@GlobalCoroutine.h"
+#include "kit/runtime/content/AssetManager.h"
+#include "kit/runtime/physics/Collision2DEvent.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "kit/ui/behaviours/ContentSound.h"
+#include "kit/runtime/routines/GlobalCoroutine.h"
 #include "@Inventory.h"
-#include "@LevelEdges.h"
-#include "@LevelEvents.h"
-#include "@LevelRule.h"
-#include "@ParticleEffect.h"
-#include "@SetSpriteColor.h"
-#include "@Space.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/level/session/LevelEvents.h"
+#include "game/level/session/LevelRule.h"
+#include "kit/utilities/effects/ParticleEffect.h"
+#include "game/level/colors/SetSpriteColor.h"
+#include "kit/runtime/spaces/Space.h"
 #include "kit/utilities/Vectors.h"
 
 #include <utility>
@@ -76,7 +76,7 @@ void BubbleGun::TryShoot()
     PlayFeedback("Shoot");
     RefreshUI();
     space->coroutine.Run(BuildBubbles());
-    events->onShoot(*shot);
+    events().onShoot(*shot);
 }
 
 Coroutine BubbleGun::EmittedBubbleController()
@@ -103,7 +103,7 @@ Coroutine BubbleGun::EmittedBubbleController()
         }
         co_yield nextFrame;
     }
-    events->onBulletComplete();
+    events().onBulletComplete();
 }
 
 // Where the stage goes on above the view, the top of the view acts as a wall.
@@ -120,7 +120,7 @@ void BubbleGun::KeepBelowVisibleTop()
     shot.SetPosition({x, limit});
     if (!BulletCorrection())
         shot.rigidbody2D->SetVelocity({velocity.x, -velocity.y});
-    events->onWallBounce(&shot);
+    events().onWallBounce(&shot);
     edges->BounceEffect({x, top}, -straightUp, velocity.magnitude() / fullBounceSpeed, shot.GetColor(), &shot);
 }
 
@@ -199,7 +199,7 @@ void BubbleGun::OnBubbleTouched(Bubble& touched, const Collision& contact)
 
 void BubbleGun::React(Bubble& shot, Bubble& target, Reaction reaction)
 {
-    events->onBubbleCollision(shot, target, reaction);
+    events().onBubbleCollision(shot, target, reaction);
     if (HasAny(reaction, Reaction::Chunk))
         SnapShot(shot, target);
     if (HasAny(reaction, Reaction::HitChunk))
@@ -217,7 +217,7 @@ void BubbleGun::React(Bubble& shot, Bubble& target, Reaction reaction)
         {
             if (shot.animator)
                 shot.animator->Play("Chunk");
-            events->onBulletChunk(shot);
+            events().onBulletChunk(shot);
         }
     }
     if (HasAny(reaction, Reaction::Chunk))
@@ -259,7 +259,7 @@ Coroutine BubbleGun::BubbleTrailing()
     const Ref<Bubble> shot = _emittedBubble;
     trail->object().SetParent(space->root);
     trail->transform().SetPosition(shot->position());
-    Repaint(trail->object(), shot->GetColor(), false);
+    Repaint(trail->object(), shot->GetColor());
     trail->Play(context);
 
     while (trail && trail->active() && shot && rule && rule->GetScoreMultiplier() >= smokeMultiplier)

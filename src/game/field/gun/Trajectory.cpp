@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/field/bubbles/Bubble.h"
+#include "@LevelEdges.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace
 {
 
 constexpr float stubLength = 2;
-constexpr std::string_view bottomEdgeName = "Edge Bottom";
 
 std::optional<CastHit> FirstHit(Vector2 origin, float radius, Vector2 direction, float reach, const SceneObject* left)
 {
@@ -48,7 +48,7 @@ std::vector<Vector2> PredictTrajectory(Bubble& shot, const TrajectoryQuery& quer
         trace.push_back(end);
         direction = Reflect(direction, hit->normal);
         surface = &hit->collider->object();
-        if (surface->name == bottomEdgeName)
+        if (surface->name == LevelEdges::bottomEdgeName)
             break;
         if (const auto bubble = BubbleBody::BubbleOf(*surface))
         {

@@ -6,13 +6,13 @@
 #include "game/field/PooledBody.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/field/holders/Rope.h"
-#include "@AssetManager.h"
-#include "@Collision2DEvent.h"
-#include "@ContentAnimator.h"
-#include "@DesignVariables.h"
-#include "@LevelEvents.h"
-#include "@Serializator.h"
-#include "@Space.h"
+#include "kit/runtime/content/AssetManager.h"
+#include "kit/runtime/physics/Collision2DEvent.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "game/level/design/DesignVariables.h"
+#include "game/level/session/LevelEvents.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/runtime/spaces/Space.h"
 
 namespace Hexpop
 {
@@ -93,15 +93,15 @@ void Balloon::FreezByEdge(bool value)
 
 VariableTypes Balloon::GetVariblesTypes() const
 {
-    return With<RopeLengthVariable, PowerVariable>(BubbleModifier::GetVariblesTypes());
+    return Adding<RopeLengthVariable, PowerVariable>(BubbleModifier::GetVariblesTypes());
 }
 
 void Balloon::SetupVariable(const ContentDesignVariable& variable)
 {
     BubbleModifier::SetupVariable(variable);
-    if (const auto* const length = dynamic_cast<const RopeLengthVariable*>(&variable))
+    if (const auto* const length = variable.As<RopeLengthVariable>())
         ropeLength = length->length;
-    else if (const auto* const lift = dynamic_cast<const PowerVariable*>(&variable))
+    else if (const auto* const lift = variable.As<PowerVariable>())
         powerMultiplier = lift->power;
 }
 
@@ -169,7 +169,7 @@ void Balloon::OnCollision2DEnter(const Collision& contact)
     if (destroying())
         return;
     Cut();
-    context->GetArgument<LevelEvents>()->onBalloonHit(*this, *striker);
+    events().onBalloonHit(*this, *striker);
 }
 
 void Balloon::DropRope()

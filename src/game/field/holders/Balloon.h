@@ -2,9 +2,9 @@
 
 #include "game/field/bubbles/BubbleModifier.h"
 #include "game/field/bubbles/BubbleTraits.h"
-#include "@IDestroyable.h"
-#include "@IEdgeSensitive.h"
-#include "@SelfUpdate.h"
+#include "@ContentTraits.h"
+#include "@ContentTraits.h"
+#include "kit/runtime/jobs/SelfUpdate.h"
 
 namespace Vantra
 {
@@ -29,7 +29,6 @@ public:
     void UpdateFrame(Updater& updater) override;
     Coroutine Destroying() override;
 
-    Vector2 position() const override { return BubbleModifier::position(); }
     bool IsEdgeSensitive() const override { return true; }
     void FreezByEdge(bool value) override;
 

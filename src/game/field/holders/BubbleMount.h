@@ -2,7 +2,7 @@
 
 #include "game/field/bubbles/BubbleModifier.h"
 #include "game/field/bubbles/BubbleTraits.h"
-#include "@IDestroyable.h"
+#include "@ContentTraits.h"
 
 namespace Vantra
 {

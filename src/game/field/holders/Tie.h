@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/Game.h"
-#include "@SpaceMonitorObject.h"
-
 #include "engine/core/Handle.h"
+#include "game/Game.h"
+#include "kit/runtime/spaces/SpaceMonitorObject.h"
 
 namespace Vantra
 {

@@ -3,8 +3,8 @@
 #include "game/field/bubbles/Bubble.h"
 #include "game/field/bubbles/BubbleJoint.h"
 #include "game/field/holders/Tie.h"
-#include "@DesignVariables.h"
-#include "@Serializator.h"
+#include "game/level/design/DesignVariables.h"
+#include "kit/serialization/Serializator.h"
 
 namespace Hexpop
 {
@@ -50,13 +50,13 @@ void TieModifier::OnAllContentIsCreated()
 
 VariableTypes TieModifier::GetVariblesTypes() const
 {
-    return With<BubbleTargetVariable>(BubbleModifier::GetVariblesTypes());
+    return Adding<BubbleTargetVariable>(BubbleModifier::GetVariblesTypes());
 }
 
 void TieModifier::SetupVariable(const ContentDesignVariable& variable)
 {
     BubbleModifier::SetupVariable(variable);
-    if (const auto* const slot = dynamic_cast<const BubbleTargetVariable*>(&variable))
+    if (const auto* const slot = variable.As<BubbleTargetVariable>())
         target = slot->target;
 }
 

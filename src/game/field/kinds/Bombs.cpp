@@ -1,7 +1,7 @@
 #include "game/field/kinds/Bombs.h"
 
 #include "game/field/bubbles/Chunk.h"
-#include "@Serializator.h"
+#include "kit/serialization/Serializator.h"
 #include "kit/utilities/Colors.h"
 
 namespace Hexpop

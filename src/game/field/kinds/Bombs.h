@@ -2,7 +2,7 @@
 
 #include "game/field/bubbles/ColoredBubble.h"
 #include "game/field/kinds/Explosions.h"
-#include "@DelayedAccess.h"
+#include "kit/runtime/routines/DelayedAccess.h"
 
 namespace Hexpop
 {

@@ -2,8 +2,8 @@
 
 #include "game/field/Tokens.h"
 #include "game/field/bubbles/BubbleModifier.h"
-#include "@LevelEdges.h"
-#include "@Space.h"
+#include "game/level/stage/LevelEdges.h"
+#include "kit/runtime/spaces/Space.h"
 
 namespace Hexpop
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "@BaseBehaviour.h"
+#include "kit/runtime/content/BaseBehaviour.h"
 
 namespace Hexpop
 {

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/field/Measures.h"
 #include "game/field/bubbles/Bubble.h"
-#include "@LevelEvents.h"
+#include "game/level/session/LevelEvents.h"
 
 namespace Hexpop
 {
@@ -29,8 +29,7 @@ void Explosions::Explode(Vector2 position, const Blast& blast)
         if (damageReach <= 0 || distance > damageReach || !bubble || !bubble->destroyable() || bubble->destroying())
             continue;
         bubble->hitDirection = impulse.normalized();
-        if (const auto events = bubble->context->GetArgument<LevelEvents>())
-            events->onBubbleHitByExplosion(*bubble);
+        bubble->events().onBubbleHitByExplosion(*bubble);
         bubble->Hit();
     }
 }

@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/field/Measures.h"
-#include "@Space.h"
-#include "@ZRandom.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/ZRandom.h"
 
 namespace Hexpop
 {

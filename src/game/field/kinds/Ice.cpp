@@ -1,11 +1,11 @@
 #include "game/field/kinds/Ice.h"
 
-#include "@AssetManager.h"
-#include "@ContentAnimator.h"
-#include "@ContentSound.h"
-#include "@IEffect.h"
-#include "@SetSpriteColor.h"
-#include "@Space.h"
+#include "kit/runtime/content/AssetManager.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "kit/ui/behaviours/ContentSound.h"
+#include "kit/utilities/effects/IEffect.h"
+#include "game/level/colors/SetSpriteColor.h"
+#include "kit/runtime/spaces/Space.h"
 
 #include <utility>
 
@@ -26,7 +26,7 @@ void Ice::Uncover()
         return;
     effect->object().SetParent(space->root);
     effect->transform().SetPosition(position());
-    Zerith::Repaint(effect->object(), color(), false);
+    Hexpop::Repaint(effect->object(), color());
     effect->Play(context);
 }
 

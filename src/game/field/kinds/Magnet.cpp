@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "@Serializator.h"
+#include "kit/serialization/Serializator.h"
 
 namespace Hexpop
 {

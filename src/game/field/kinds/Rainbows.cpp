@@ -1,9 +1,9 @@
 #include "game/field/kinds/Rainbows.h"
 
 #include "game/field/Tokens.h"
-#include "@LevelEdges.h"
-#include "@RandomPicks.h"
-#include "@Space.h"
+#include "game/level/stage/LevelEdges.h"
+#include "kit/utilities/RandomPicks.h"
+#include "kit/runtime/spaces/Space.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "game/field/bubbles/BubbleTraits.h"
 #include "game/field/bubbles/DestroyableBubble.h"
-#include "@IColored.h"
+#include "@ContentTraits.h"
 
 namespace Hexpop
 {

@@ -1,7 +1,7 @@
 #include "game/field/obstacles/Obstacle.h"
 
 #include "engine/core/Time.h"
-#include "@Space.h"
+#include "kit/runtime/spaces/Space.h"
 
 #include <utility>
 

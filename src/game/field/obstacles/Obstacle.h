@@ -1,7 +1,7 @@
 #pragma once
 
-#include "@HexaSlotContent.h"
-#include "@ITrimmable.h"
+#include "game/level/content/HexaSlotContent.h"
+#include "@ContentTraits.h"
 
 namespace Hexpop
 {
@@ -17,7 +17,7 @@ public:
 
     std::type_index GetContentBaseType() const override { return typeid(Obstacle); }
     // Unlike other slot content it is moved by the linker, not by the physics.
-    bool IsSuitableForJob(const IJob*) const override { return true; }
+    bool IsSuitableForJob(const IJob&) const override { return true; }
 
 private:
     Coroutine Trimming();

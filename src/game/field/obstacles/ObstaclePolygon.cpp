@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/field/obstacles/ObstaclePolygonBody.h"
-#include "@DesignVariables.h"
-#include "@Serializator.h"
+#include "game/level/design/DesignVariables.h"
+#include "kit/serialization/Serializator.h"
 
 namespace Hexpop
 {
@@ -16,13 +16,13 @@ float ObstaclePolygon::TrimmablePositionY() const
 
 VariableTypes ObstaclePolygon::GetVariblesTypes() const
 {
-    return With<PolygonParametersVariable>(Obstacle::GetVariblesTypes());
+    return Adding<PolygonParametersVariable>(Obstacle::GetVariblesTypes());
 }
 
 void ObstaclePolygon::SetupVariable(const ContentDesignVariable& variable)
 {
     Obstacle::SetupVariable(variable);
-    if (const auto* const placement = dynamic_cast<const PolygonParametersVariable*>(&variable))
+    if (const auto* const placement = variable.As<PolygonParametersVariable>())
     {
         SetDirection(placement->direction);
         scale = placement->scale;
