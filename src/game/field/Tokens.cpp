@@ -1,8 +1,8 @@
 #include "game/field/Tokens.h"
 
 #include "kit/runtime/content/AssetManager.h"
-#include "kit/utilities/effects/NodeEffect.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/effects/NodeEffect.h"
 
 namespace Hexpop
 {

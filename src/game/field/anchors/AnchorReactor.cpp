@@ -1,7 +1,7 @@
 #include "game/field/anchors/AnchorReactor.h"
 
-#include "kit/utilities/MyUtils.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/MyUtils.h"
 #include "kit/utilities/ZRandom.h"
 
 namespace Hexpop

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/physics/Rigidbody.h"
 #include "game/field/bubbles/BubbleBody.h"
 #include "game/field/bubbles/BubbleCollision.h"
+#include "game/level/content/ContentTraits.h"
 #include "game/level/content/HexaSlotContent.h"
-#include "@ContentTraits.h"
-#include "@ContentTraits.h"
-#include "@ContentTraits.h"
 
 namespace Vantra
 {

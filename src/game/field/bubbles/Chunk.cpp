@@ -5,7 +5,7 @@
 #include "game/field/bubbles/BubbleJoint.h"
 #include "game/field/bubbles/BubbleModifier.h"
 #include "game/field/bubbles/BubbleTraits.h"
-#include "@ContentTraits.h"
+#include "game/level/content/ContentTraits.h"
 #include "game/level/session/LevelEvents.h"
 #include "kit/runtime/spaces/Space.h"
 #include "kit/ui/UIRefresh.h"

@@ -2,8 +2,7 @@
 
 #include "game/field/bubbles/BubbleTraits.h"
 #include "game/field/bubbles/DestroyableBubble.h"
-#include "@ContentTraits.h"
-#include "@ContentTraits.h"
+#include "game/level/content/ContentTraits.h"
 
 namespace Hexpop
 {

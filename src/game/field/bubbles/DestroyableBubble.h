@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/field/bubbles/Bubble.h"
-#include "@ContentTraits.h"
+#include "game/level/content/ContentTraits.h"
 
 namespace Hexpop
 {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "game/Game.h"
-#include "kit/runtime/spaces/GameEntity.h"
 #include "kit/runtime/jobs/SelfUpdate.h"
+#include "kit/runtime/spaces/GameEntity.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 #include "game/field/bubbles/BubbleCollision.h"
 #include "game/field/gun/TraceDots.h"
 #include "game/level/content/BubbleLevelContent.h"
-#include "kit/runtime/routines/DelayedAccess.h"
 #include "kit/runtime/jobs/SelfUpdate.h"
+#include "kit/runtime/routines/DelayedAccess.h"
 #include "kit/ui/UIRefresh.h"
 
 #include <deque>
@@ -29,8 +29,8 @@ class LevelCamera;
 class LevelEdges;
 class LevelRule;
 
-// The shooter. Its three concerns each have a source file: aiming, the shot in flight, and the clip of the bubble in the
-// barrel and the one after it.
+// The shooter. Its three concerns each have a source file: aiming, the shot in flight, and the clip of the bubble in
+// the barrel and the one after it.
 class BubbleGun final : public BubbleLevelContent, public ISelfUpdate, public IUIRefresh
 {
 public:

@@ -7,11 +7,11 @@
 #include "game/field/colors/RealColors.h"
 #include "game/field/gun/BubbleGunBody.h"
 #include "game/field/gun/Trajectory.h"
-#include "kit/ui/InputLock.h"
 #include "game/level/stage/LevelCamera.h"
 #include "game/level/stage/LevelEdges.h"
+#include "game/meta/upgrades/Upgrades.h"
 #include "kit/runtime/controls/TouchStory.h"
-#include "@Upgrades.h"
+#include "kit/ui/InputLock.h"
 #include "kit/utilities/Vectors.h"
 
 #include <algorithm>

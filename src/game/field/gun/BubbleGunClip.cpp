@@ -6,15 +6,15 @@
 #include "game/field/bubbles/ColoredBubble.h"
 #include "game/field/colors/ColorDecorator.h"
 #include "game/field/gun/BubbleGunBody.h"
-#include "kit/ui/behaviours/ContentAnimator.h"
 #include "game/level/design/ContentDesign.h"
 #include "game/level/design/DesignVariables.h"
-#include "kit/utilities/EasingFunctions.h"
-#include "@Inventory.h"
 #include "game/level/stage/LevelEdges.h"
-#include "kit/utilities/MyUtils.h"
-#include "kit/serialization/Serializator.h"
+#include "game/meta/Inventory.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "kit/utilities/EasingFunctions.h"
+#include "kit/utilities/MyUtils.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,19 +8,19 @@
 #include "game/field/gun/Snapping.h"
 #include "game/field/gun/Trajectory.h"
 #include "game/field/kinds/Explosions.h"
-#include "kit/runtime/content/AssetManager.h"
-#include "kit/runtime/physics/Collision2DEvent.h"
-#include "kit/ui/behaviours/ContentAnimator.h"
-#include "kit/ui/behaviours/ContentSound.h"
-#include "kit/runtime/routines/GlobalCoroutine.h"
-#include "@Inventory.h"
-#include "game/level/stage/LevelEdges.h"
+#include "game/level/colors/SetSpriteColor.h"
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelRule.h"
-#include "kit/utilities/effects/ParticleEffect.h"
-#include "game/level/colors/SetSpriteColor.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/meta/Inventory.h"
+#include "kit/runtime/content/AssetManager.h"
+#include "kit/runtime/physics/Collision2DEvent.h"
+#include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "kit/ui/behaviours/ContentSound.h"
 #include "kit/utilities/Vectors.h"
+#include "kit/utilities/effects/ParticleEffect.h"
 
 #include <utility>
 
@@ -161,8 +161,8 @@ void BubbleGun::Bounce(const Collision& contact) const
 
 void BubbleGun::OnEmittedBubbleCollisionEnter2D(const Collision& contact)
 {
-    const bool isLiveShot = _emittedBubble && _emittedBubble->IsIntact() &&
-                            BubbleBody::BubbleOf(*contact.self.object) == _emittedBubble;
+    const bool isLiveShot =
+        _emittedBubble && _emittedBubble->IsIntact() && BubbleBody::BubbleOf(*contact.self.object) == _emittedBubble;
     if (!isLiveShot || contact.other.object->tag == ignoreGunRaysTag)
         return;
 

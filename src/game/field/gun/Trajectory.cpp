@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/field/bubbles/Bubble.h"
-#include "@LevelEdges.h"
+#include "game/level/stage/LevelEdges.h"
 
 #include <algorithm>
 

@@ -6,13 +6,13 @@
 #include "game/field/PooledBody.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/field/holders/Rope.h"
-#include "kit/runtime/content/AssetManager.h"
-#include "kit/runtime/physics/Collision2DEvent.h"
-#include "kit/ui/behaviours/ContentAnimator.h"
 #include "game/level/design/DesignVariables.h"
 #include "game/level/session/LevelEvents.h"
-#include "kit/serialization/Serializator.h"
+#include "kit/runtime/content/AssetManager.h"
+#include "kit/runtime/physics/Collision2DEvent.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
 
 namespace Hexpop
 {

@@ -2,8 +2,7 @@
 
 #include "game/field/bubbles/BubbleModifier.h"
 #include "game/field/bubbles/BubbleTraits.h"
-#include "@ContentTraits.h"
-#include "@ContentTraits.h"
+#include "game/level/content/ContentTraits.h"
 #include "kit/runtime/jobs/SelfUpdate.h"
 
 namespace Vantra

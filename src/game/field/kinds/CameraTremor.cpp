@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
+#include <fmt/core.h>
+
 // Written [x, y, z].
 template <>
 struct Vantra::FieldCodec<Vantra::Vector3>

@@ -2,8 +2,8 @@
 
 #include "game/field/Tokens.h"
 #include "game/level/stage/LevelEdges.h"
-#include "kit/utilities/RandomPicks.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/RandomPicks.h"
 
 #include <algorithm>
 

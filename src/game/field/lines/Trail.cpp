@@ -76,7 +76,8 @@ void Trail::Draw() const
     const Affine toLocal = transform().LocalToWorld().Inverse();
     line->Clear();
     line->AddPoint(Vector2::zero);
-    std::for_each(_points.rbegin(), _points.rend(), [&](Vector2 point) { line->AddPoint(toLocal.TransformPoint(point)); });
+    std::for_each(_points.rbegin(), _points.rend(),
+                  [&](Vector2 point) { line->AddPoint(toLocal.TransformPoint(point)); });
     line->Refresh();
 }
 

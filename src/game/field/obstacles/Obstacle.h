@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/level/content/ContentTraits.h"
 #include "game/level/content/HexaSlotContent.h"
-#include "@ContentTraits.h"
 
 namespace Hexpop
 {

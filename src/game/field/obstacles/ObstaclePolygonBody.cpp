@@ -2,10 +2,10 @@
 
 #include "engine/physics/Colliders.h"
 #include "game/field/lines/Line.h"
+#include "game/level/session/LevelEvents.h"
 #include "kit/runtime/physics/Collision2DEvent.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"
-#include "game/level/session/LevelEvents.h"
 
 namespace Hexpop
 {
