@@ -1,0 +1,228 @@
+#include "RuntimeTest.h"
+
+#include "engine/platform/Haptics.h"
+#include "engine/render/Sprite.h"
+#include "kit/runtime/content/Behaviour.h"
+#include "kit/runtime/diagnostics/QuickCommand.h"
+#include "kit/runtime/diagnostics/Reporter.h"
+#include "kit/runtime/haptics/Vibrator.h"
+#include "kit/runtime/haptics/VibratorSettings.h"
+#include "kit/runtime/jobs/JobSystem.h"
+#include "kit/runtime/legacy/Content.h"
+
+namespace Zerith
+{
+
+namespace
+{
+
+using ContentTest = RuntimeTest;
+
+struct Marked : GameEntity
+{
+};
+
+struct Probe : Behaviour, ISelfUpdate
+{
+    void Initialize() override { peersSeen.push_back(static_cast<int>(FindAll<Probe>().size())); }
+    void UpdateFrame(Updater&) override { ++updates; }
+
+    std::vector<int> peersSeen;
+    int updates = 0;
+};
+
+int PooledCount()
+{
+    return static_cast<int>(Reserve::Root()->children().size());
+}
+
+}
+
+TEST_F(ContentTest, QueriesKeepTheOrderOfJoiningAsMembersComeAndGo)
+{
+    const auto space = OpenSpace();
+    const auto context = space->context();
+    const auto first = space->Spawn<Marked>();
+    const auto plain = space->Spawn<GameEntity>();
+    const auto second = space->Spawn<Marked>();
+    EXPECT_THAT(context->GetAll<Marked>(), ElementsAre(first, second));
+
+    const auto third = space->Spawn<Marked>();
+    third->original = plain;
+    space->RemoveItem(first);
+    space->AddItem(first);
+    second->Kill();
+    EXPECT_THAT(context->GetAll<Marked>(), ElementsAre(third, first));
+    EXPECT_THAT(context->GetAll<GameEntity>({}, plain.get()), ElementsAre(plain, third));
+    EXPECT_EQ(context->Count<GameEntity>([&](const GameEntity& entity) { return &entity != plain.get(); }), 2);
+    EXPECT_FALSE(context->Add(first));
+}
+
+TEST_F(ContentTest, ArgumentsAreFoundByTheirKeyOrOnRequestByTheirClass)
+{
+    const auto space = OpenSpace();
+    const auto context = space->context();
+    EXPECT_FALSE(context->GetArgument<EmptySpace>());
+    EXPECT_EQ(space, context->GetArgument<EmptySpace>(true));
+    EXPECT_THROW(context->SetArgument<int>(nullptr), NullReference);
+
+    context->SetArgument(space.Lock());
+    context->SetArgument(std::make_shared<int>(7));
+    context->RemoveArgument(space.Get());
+    EXPECT_FALSE(context->GetArgument<Space>(true));
+    EXPECT_EQ(*context->GetArgument<int>(), 7);
+}
+
+TEST_F(ContentTest, TheCatalogueListsNamedItemsFirstAndThenWholeFolders)
+{
+    Files::Replace(dataFolder / "templates/loot/coins.yaml", "- {name: Coin}");
+    Files::Replace(dataFolder / "sprites/icons/star.svg", R"(<svg width="8" height="8"/>)");
+    WriteCatalogue("[{item: Gem}, {item: Missing}, {path: templates/loot}, {path: sprites/icons}]");
+
+    EXPECT_EQ(AssetManager::Emit<PooledBody>("")->object().name, "Gem");
+    EXPECT_EQ(AssetManager::Create(AssetManager::NameHash("Coin"))->name, "Coin");
+    EXPECT_EQ(AssetManager::NameHash("a"), static_cast<std::int32_t>(0xE40C292C));
+    EXPECT_TRUE(AssetManager::GetAsset<Sprite>("star"));
+    EXPECT_FALSE(AssetManager::Create("Plain"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    EXPECT_FALSE(AssetManager::Emit<SpaceMonitorObject>("Plain"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The prefab is not found in the storage"));
+    const auto stranger = SceneObject::Create("Gem")->Add<PooledBody>();
+    EXPECT_THROW(AssetManager::Emit<PooledBody>(stranger), std::invalid_argument);
+}
+
+TEST_F(ContentTest, AKilledInstanceIsPooledOnceAndComesBackLikeNew)
+{
+    const auto context = OpenSpace()->context();
+    const auto coin = AssetManager::Emit<PooledBody>("Coin", context);
+    const Handle<PooledBody> firstUse = coin;
+    coin->transform().SetPosition({3, 4});
+    coin->Kill();
+    coin->Kill();
+    EXPECT_FALSE(firstUse);
+    EXPECT_EQ(coin->rollouts, 1);
+    EXPECT_FALSE(context->Contains(coin.Get()));
+
+    EXPECT_NE(AssetManager::Emit<PooledBody>("Gem", context), coin);
+    EXPECT_EQ(AssetManager::Emit<PooledBody>(AssetManager::GetPrefab<PooledBody>("Coin"), context), coin);
+    EXPECT_TRUE(coin->object().activeInHierarchy() && !coin->object().parent() && context->Contains(coin.Get()));
+    EXPECT_EQ(coin->transform().position(), Vector2::zero);
+    EXPECT_EQ(coin->initializations, 2);
+
+    coin->Kill();
+    EXPECT_EQ(AssetManager::Emit<PooledBody>("Coin"), coin);
+    EXPECT_EQ(coin->initializations, 2);
+}
+
+TEST_F(ContentTest, PreparationTopsThePoolUpAndSurvivesBadRequests)
+{
+    const auto coin = AssetManager::GetPrefab<PooledBody>("Coin");
+    Reserve::Prepare(SceneObject::Create("Stranger")->Add<PooledBody>(), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wrong reference")));
+
+    Reserve::Prepare(coin, 3);
+    Reserve::Prepare(coin, 2);
+    EXPECT_EQ(PooledCount(), 1);
+    RunFrames();
+    EXPECT_EQ(PooledCount(), 3);
+
+    Reserve::Prepare(coin, 3);
+    Reserve::Prepare(AssetManager::GetPrefab<PooledBody>("Gem"), 1);
+    EXPECT_EQ(PooledCount(), 4);
+
+    Reserve::Root()->DestroyNow();
+    AssetManager::Emit<PooledBody>("Coin")->Kill();
+    EXPECT_EQ(PooledCount(), 1);
+}
+
+TEST_F(ContentTest, FlaggedBehavioursAreAllFindableBeforeAnyInitialisesAndInitialiseOnce)
+{
+    RegisterComponents({ComponentType::Of<Probe>()});
+    LoadScene(R"(
+- {name: A, components: {Probe: {contextTag: {ID: awake, registerOnLaunch: true}}}}
+- {name: B, active: false, components: {Probe: {contextTag: {ID: asleep, registerOnLaunch: true}}}}
+- {name: C, active: false, components: {Probe: {contextTag: {ID: too, registerOnLaunch: true}}}}
+- {name: D, active: false, components: {Probe: {contextTag: {ID: unflagged}}}}
+)");
+    Behaviour::InitializeOnLoad();
+    JobSystem::Initialize();
+    const auto awake = Behaviour::GetByID<Probe>("awake");
+    const auto asleep = Behaviour::GetByID<Probe>("asleep");
+    EXPECT_FALSE(Behaviour::GetByID<Probe>("unflagged") || Behaviour::GetByID<Probe>("Awake"));
+
+    RunFrames(2);
+    asleep->SetActive(true);
+    awake->SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(awake->peersSeen, ElementsAre(1));
+    EXPECT_THAT(asleep->peersSeen, ElementsAre(3));
+    EXPECT_EQ(awake->updates, 2);
+    EXPECT_EQ(asleep->updates, 1);
+
+    asleep->object().DestroyNow();
+    Behaviour::GetByID<Probe>("too")->object().DestroyNow();
+    EXPECT_THAT(Behaviour::FindAll<Probe>(), ElementsAre(awake));
+}
+
+TEST_F(ContentTest, OnlySwitchingVibrationOnGivesATestPulse)
+{
+    struct Motor : Haptics
+    {
+        void Pulse(std::chrono::milliseconds length) override { pulses.push_back(length.count()); }
+        std::vector<long> pulses;
+    };
+    const auto motor = std::make_shared<Motor>();
+    Haptics::Use(motor);
+
+    VibratorSettings settings;
+    settings.Initialize();
+    Vibrator::AndroidVibrate(0.0205f);
+    settings.SetVibeEnable(false);
+    Vibrator::Vibrate();
+    settings.SetVibeEnable(true);
+    settings.SetVibeEnable(true);
+    EXPECT_THAT(motor->pulses, ElementsAre(20, 300));
+}
+
+TEST_F(ContentTest, ABrokenReportIsDroppedAndTheOthersStay)
+{
+    Reporter::AddTextReport("broken", []() -> std::string { throw std::runtime_error("no"); });
+    Reporter::AddTextReport("tabs", [] { return "a\tb"; });
+    EXPECT_FALSE(Reporter::GetReport("broken"));
+    EXPECT_FALSE(Reporter::GetReport("unknown"));
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(Reporter::GetReport("tabs")->GetTextReport(), "a   b");
+    EXPECT_THAT(Reporter::GetActionsList(), ElementsAre("tabs"));
+}
+
+TEST_F(ContentTest, AQuickCommandKnowsItsParametersAndPassesThemOn)
+{
+    const QuickCommand command("say", "", {}, +[](const std::string& word, int times) { return word + char('0' + times); });
+    EXPECT_THAT(command.parameters, ElementsAre(QuickCommand::Parameter::String, QuickCommand::Parameter::Int));
+    EXPECT_EQ(std::get<std::string>(command.method({"hi", 3})), "hi3");
+}
+
+TEST_F(ContentTest, TheOlderCatalogueEmitsRegisteredCopiesAndMasksObjects)
+{
+    using namespace GameCore;
+    AddTemplates("- {name: Old, components: {ILiveContent: {}}}");
+    const auto content = LoadScene(R"(
+- name: Content
+  components: {Content: {cItems: ["@Old", ~], SDSymbols: [ON]}}
+  children:
+    - {name: Kept, components: {SDSMask: {requirements: [ON]}}}
+    - {name: Masked, components: {SDSMask: {requirements: [ON, OFF]}}}
+)");
+    const auto first = Content::Emit("Old");
+    const auto second = Content::Emit<ILiveContent>(first);
+    EXPECT_THAT(ILiveContent::GetAll<ILiveContent>(nullptr, first.Get()), ElementsAre(first, second));
+    EXPECT_THROW(Content::Emit("New"), std::invalid_argument);
+
+    ILiveContent::KillEverything();
+    RunFrames();
+    EXPECT_FALSE(first || second || content->Find("Masked"));
+    EXPECT_TRUE(content->Find("Kept"));
+}
+
+}

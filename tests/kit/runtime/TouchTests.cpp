@@ -1,0 +1,176 @@
+#include "RuntimeTest.h"
+
+#include "engine/platform/Screen.h"
+#include "kit/runtime/controls/CameraOperator.h"
+#include "kit/runtime/spaces/SpaceCamera.h"
+#include "kit/runtime/time/GameTime.h"
+
+namespace Zerith
+{
+
+namespace
+{
+
+using namespace Input::Feed;
+
+struct Target : SpacePhysicalItem, IClickable
+{
+    Vector2 position() const override { return SpacePhysicalItem::position(); }
+    void OnClick(ControlMode) override { ++clicks; }
+    bool IsAvaliableForClick(ControlMode) const override { return true; }
+
+    int clicks = 0;
+};
+
+// The view is 10 units high, at 100 pixels to the unit.
+class TouchTest : public RuntimeTest
+{
+protected:
+    static constexpr Vector2 middle{250, 500};
+
+    TouchTest()
+    {
+        Screen::SetResolution(500, 1000);
+        GameTime::Initialize();
+        hands->controls->onTouchEnd.Add([this](const TouchStory& story) { ended.push_back(story); });
+        RunSeconds(0.3f);
+    }
+
+    Ref<EmptySpace> space = OpenSpace();
+    std::shared_ptr<CameraOperator> hands = space->Spawn<CameraOperator>();
+    std::shared_ptr<SpaceCamera> camera = space->Spawn<SpaceCamera>("Eye");
+    std::vector<TouchStory> ended;
+};
+
+// The same gestures with a finger and with the mouse.
+class PointerTest : public TouchTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void Press(Vector2 at)
+    {
+        MouseMove(GetParam() ? at : Vector2::zero);
+        GetParam() ? MouseDown(MouseButton::Left) : TouchDown(3, at);
+        RunFrames();
+    }
+
+    void Move(Vector2 to)
+    {
+        last = to;
+        GetParam() ? MouseMove(to) : TouchMove(3, to);
+        RunFrames();
+    }
+
+    void Release()
+    {
+        GetParam() ? MouseUp(MouseButton::Left) : TouchUp(3, last);
+        RunFrames();
+    }
+
+    Vector2 last = middle;
+};
+
+}
+
+INSTANTIATE_TEST_SUITE_P(, PointerTest, testing::Bool(), [](auto& test) { return test.param ? "Mouse" : "Finger"; });
+
+TEST_P(PointerTest, OnlyAShortStillPressTapsTheNearestItem)
+{
+    hands->allowToMove = false;
+    const auto far = space->Spawn<Target>();
+    const auto near = space->Spawn<Target>();
+    far->SetPosition({0.4f, 0});
+    near->SetPosition({0, 0.3f});
+
+    Press(middle);
+    Release();
+    EXPECT_EQ(ended.at(0).beginScreenPosition, middle);
+
+    Press(middle);
+    RunSeconds(0.2f);
+    Release();
+    Press(middle - Vector2{60, 0});
+    Move(middle);
+    Release();
+    EXPECT_EQ(near->clicks, 1);
+    EXPECT_EQ(far->clicks, 0);
+    EXPECT_EQ(camera->position(), Vector2::zero);
+}
+
+TEST_P(PointerTest, ADragPansTheView)
+{
+    Press(middle);
+    Move(middle + Vector2{100, 0});
+    Move(middle + Vector2{100, 200});
+    RunFrames();
+    Release();
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera->position(), (Vector2{-1, -2}));
+}
+
+TEST_P(PointerTest, APressThatEndsDuringAPauseIsCancelledAndOneThatLastsGoesOn)
+{
+    for (const bool releasedInPause : {true, false})
+    {
+        Press(middle);
+        Time::SetTimeScale(0);
+        if (releasedInPause)
+            Release();
+        RunFrames(3);
+        Time::SetTimeScale(1);
+        RunSeconds(0.3f);
+        if (!releasedInPause)
+            Release();
+        EXPECT_EQ(hands->controls->TouchCount(), 0);
+    }
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_TRUE(ended[0].IsCanceled);
+    EXPECT_FALSE(ended[1].IsCanceled);
+}
+
+TEST_P(PointerTest, APressThatBeginsOverTheUIIsIgnored)
+{
+    LoadScene(R"(
+- name: Canvas
+  components: {Canvas: {}}
+  children:
+    - {name: Cover, rect: {size: [50, 50]}, components: {Image: {raycastTarget: true}}}
+)");
+    Press(middle);
+    Move({10, 10});
+    Release();
+    EXPECT_THAT(ended, testing::IsEmpty());
+}
+
+TEST_F(TouchTest, APinchZoomsAndTwistsAndSurvivesFingersThatMeet)
+{
+    TouchDown(0, middle - Vector2{50, 0});
+    TouchDown(1, middle + Vector2{50, 0});
+    RunFrames();
+    TouchMove(0, middle - Vector2{0, 100});
+    TouchMove(1, middle + Vector2{0, 100});
+    RunFrames();
+    EXPECT_FLOAT_EQ(camera->viewSize(), 2.5f);
+    EXPECT_FLOAT_EQ(camera->direction(), 270);
+
+    TouchUp(0, middle);
+    TouchUp(1, middle);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(camera->viewSize(), 2.5f);
+    EXPECT_EQ(camera->position(), Vector2::zero);
+    EXPECT_EQ(camera->direction(), 0);
+}
+
+TEST_F(TouchTest, TheWheelZoomsAndAReleaseOutsideThePictureCancels)
+{
+    Wheel(1);
+    MouseMove(middle);
+    MouseDown(MouseButton::Left);
+    RunFrames();
+    MouseMove({-5, 500});
+    MouseUp(MouseButton::Left);
+    RunFrames();
+    EXPECT_EQ(camera->viewSize(), 6);
+    EXPECT_TRUE(ended.at(0).IsCanceled);
+}
+
+}
