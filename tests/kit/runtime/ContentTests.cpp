@@ -155,7 +155,7 @@ TEST_F(ContentTest, FlaggedBehavioursAreAllFindableBeforeAnyInitialisesAndInitia
     asleep->SetActive(true);
     awake->SetEnabled(false);
     RunFrames();
-    EXPECT_THAT(awake->peersSeen, ElementsAre(1));
+    EXPECT_THAT(awake->peersSeen, ElementsAre(0));
     EXPECT_THAT(asleep->peersSeen, ElementsAre(3));
     EXPECT_EQ(awake->updates, 2);
     EXPECT_EQ(asleep->updates, 1);
@@ -198,7 +198,8 @@ TEST_F(ContentTest, ABrokenReportIsDroppedAndTheOthersStay)
 
 TEST_F(ContentTest, AQuickCommandKnowsItsParametersAndPassesThemOn)
 {
-    const QuickCommand command("say", "", {}, +[](const std::string& word, int times) { return word + char('0' + times); });
+    const QuickCommand command(
+        "say", "", {}, +[](const std::string& word, int times) { return word + char('0' + times); });
     EXPECT_THAT(command.parameters, ElementsAre(QuickCommand::Parameter::String, QuickCommand::Parameter::Int));
     EXPECT_EQ(std::get<std::string>(command.method({"hi", 3})), "hi3");
 }

@@ -2,6 +2,7 @@
 
 #include "game/level/colors/ItemColor.h"
 #include "kit/runtime/content/BaseBehaviour.h"
+#include "kit/utilities/Repaint.h"
 
 namespace Vantra
 {
@@ -16,21 +17,9 @@ namespace Hexpop
 //
 //     SetSpriteColor: {target: Image}
 //     SetSpriteColor: {action: ChangeSprite, sprites: [{color: Red, sprite: bubble-red}]}
-class SetSpriteColor : public BaseBehaviour
+class SetSpriteColor : public BaseBehaviour, public IRepaintable
 {
 public:
-    // The component of the same object that is painted.
-    enum class Target
-    {
-        Sprite,
-        Image,
-        Text,
-        ParticleSystem,
-        TrailRenderer,
-        // Passes tints on to the other SetSpriteColor components at and below the object.
-        Repaint
-    };
-
     enum class Action
     {
         ChangeColor,
@@ -48,7 +37,7 @@ public:
     // The tint is opaque. A colour without a sprite leaves the present one.
     void SetColor(ItemColor itemColor);
     // Only under ChangeColor.
-    void SetColor(Color value, bool changeAlpha);
+    void SetColor(Color value, bool changeAlpha) override;
     // Only under ChangeSprite; null when the colour has none.
     std::shared_ptr<Sprite> GetSprite(ItemColor itemColor) const;
 
@@ -57,7 +46,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Target target = Target::Sprite;
+    PaintTarget target = PaintTarget::Sprite;
     Action action = Action::ChangeColor;
     std::vector<SpriteInfo> sprites;
 
@@ -69,11 +58,10 @@ private:
     mutable Ref<Tinted> _component;
 };
 
-EnumNames<SetSpriteColor::Target> NamesOf(SetSpriteColor::Target);
 EnumNames<SetSpriteColor::Action> NamesOf(SetSpriteColor::Action);
 
-// Both paint every SetSpriteColor at and below the object, active or not.
-void Repaint(const SceneObject& object, Color color, bool changeAlpha = false);
+using Zerith::Repaint;
+// Paints every SetSpriteColor at and below the object, active or not.
 void Repaint(const SceneObject& object, ItemColor color);
 
 }

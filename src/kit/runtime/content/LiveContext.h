@@ -73,14 +73,17 @@ public:
 
     // The argument under the key A. With `inherits`, failing that, an Object under another key that is an A.
     template <class A>
-    std::shared_ptr<A> GetArgument(bool inherits = false) const
+    std::shared_ptr<A> GetArgument([[maybe_unused]] bool inherits = false) const
     {
         if (const Argument* exact = FindArgument(typeid(A)))
             return std::static_pointer_cast<A>(exact->value);
-        for (std::size_t i = 0; inherits && i < arguments.size(); ++i)
+        if constexpr (std::is_polymorphic_v<A>)
         {
-            if (A* const value = dynamic_cast<A*>(arguments[i].object))
-                return {arguments[i].value, value};
+            for (std::size_t i = 0; inherits && i < arguments.size(); ++i)
+            {
+                if (A* const value = dynamic_cast<A*>(arguments[i].object))
+                    return {arguments[i].value, value};
+            }
         }
         return nullptr;
     }
@@ -118,6 +121,16 @@ public:
             return false;
         });
         return count;
+    }
+
+    // `action` must not add or remove members.
+    template <class T, std::invocable<T&> Action>
+    void ForEach(Action action) const
+    {
+        Search<T>(nullptr, [&](T& member) {
+            action(member);
+            return false;
+        });
     }
 
     // A snapshot: members may be added and killed while it is walked.
