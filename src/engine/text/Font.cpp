@@ -82,16 +82,16 @@ Bitmap Spread(const Bitmap& bitmap, const SDL_Rect& ink, float spread, int margi
     {
         for (int dx = -margin; dx <= margin; ++dx)
         {
-            // An edge pixel that lies just out of reach gives up part of its coverage, which keeps the edge smooth.
-            const int loss = RoundToInt(255 * std::max(0.f, std::hypot(dx * 1.f, dy * 1.f) - spread));
-            for (int y = 0; y < ink.h && loss < 255; ++y)
+            // A pixel's coverage tells how far the ink reaches into it, so moving the edge adds to the coverage.
+            const int gain = RoundToInt(255 * (spread - std::hypot(dx * 1.f, dy * 1.f)));
+            for (int y = 0; y < ink.h && gain > -255; ++y)
             {
                 const Color32* const from = &bitmap.At(ink.x, ink.y + y);
                 Color32* const to = &grown.At(margin + dx, margin + dy + y);
                 for (int x = 0; x < ink.w; ++x)
                 {
-                    if (from[x].a - loss > to[x].a)
-                        to[x].a = static_cast<std::uint8_t>(from[x].a - loss);
+                    if (from[x].a > 0 && from[x].a + gain > to[x].a)
+                        to[x].a = static_cast<std::uint8_t>(std::min(from[x].a + gain, 255));
                 }
             }
         }

@@ -31,7 +31,7 @@ struct TextLayout
     };
 
     // In ems: how far bold letters are thickened all round.
-    static constexpr float boldSpread = 0.02f;
+    static constexpr float boldSpread = 0.025f;
 
     // The text at its full size, in a box of that width. A box without width does not wrap.
     static TextLayout Flow(std::string_view text, const TextStyle& style, float width);

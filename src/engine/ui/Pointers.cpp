@@ -47,6 +47,7 @@ struct State
     std::map<int, Press> presses;
     Ref<Component> hovered;
     Vector2 lastMousePosition;
+    bool wasFocused = true;
 };
 
 // The first running one on the object or above it.
@@ -123,7 +124,8 @@ void FollowMouse(const Ref<SceneObject>& under)
     State& state = ProcessWide<State>();
     const Vector2 position = Input::mousePosition();
     Touch mouse{mouseId, position, position - std::exchange(state.lastMousePosition, position)};
-    mouse.cancelled = !Application::isFocused();
+    // Losing the focus releases the button, which is no click.
+    mouse.cancelled = std::exchange(state.wasFocused, Application::isFocused()) && !Application::isFocused();
 
     const Ref<Component> hovered = HandlerOf<IPointerHandler>(under);
     if (hovered != state.hovered)

@@ -15,7 +15,7 @@ public:
     bool interactable = true;
     // Whether it swells and gives way.
     bool feedback = true;
-    Color disabledTint{0.6f, 0.6f, 0.68f, 0.8f};
+    Color disabledTint{0.85f, 0.85f, 0.9f, 0.5f};
 
     // Running, `interactable`, and in no canvas group that says otherwise.
     bool IsInteractable() const;

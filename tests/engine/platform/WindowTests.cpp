@@ -70,6 +70,11 @@ struct ClickCase
     int y = 0;
 };
 
+void PrintTo(const ClickCase& click, std::ostream* stream)
+{
+    *stream << click.window.width << 'x' << click.window.height;
+}
+
 class RealClicks : public Windows, public testing::WithParamInterface<ClickCase>
 {
 };
@@ -102,8 +107,7 @@ TEST_P(RealClicks, PressTheButtonUnderThePointer)
 
 INSTANTIATE_TEST_SUITE_P(, RealClicks,
                          testing::Values(ClickCase{{540, 960}, 100, 200}, ClickCase{{1080, 1920}, 200, 400},
-                                         ClickCase{{1280, 720}, 445, 150}),
-                         [](const auto& each) { return "Width" + std::to_string(each.param.window.width); });
+                                         ClickCase{{1280, 720}, 445, 150}));
 
 }
 }
