@@ -39,6 +39,20 @@ bool Open(const std::string& address)
     return opener && opener(address);
 }
 
+std::string Escape(std::string_view text)
+{
+    constexpr std::string_view unreserved = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~";
+    std::string escaped;
+    for (const char byte : text)
+    {
+        if (unreserved.find(byte) != std::string_view::npos)
+            escaped += byte;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return escaped;
+}
+
 void SetOpener(Opener opener)
 {
     ProcessWide<State>().opener = std::move(opener);

@@ -62,6 +62,7 @@ public:
     bool IsCurrentPage(std::string_view page_name) const;
 
     // Panels go by the names of their objects.
+    Ref<UIPanel> FindPanel(std::string_view panel_name);
     void FreezPanel(std::string_view panel_name, bool value);
     void SetPanelVisible(std::string_view panel_name, bool visible, bool immediate = false);
     void HideAll(bool immediate = false);
@@ -85,7 +86,6 @@ private:
     void Update() override;
     void Initialize();
     void ShowPage(const Page& page, bool immediate);
-    Ref<UIPanel> FindPanel(std::string_view panel_name);
     Coroutine ChangeTimeScaleSmooth();
 
     // Further objects whose panels belong to this manager.

@@ -1,0 +1,52 @@
+#include "game/meta/menu/LoadingTips.h"
+
+#include "engine/text/Label.h"
+#include "game/Game.h"
+#include "kit/ui/localization/Localization.h"
+#include "kit/ui/localization/MyGameAssistant.h"
+#include "kit/ui/pages/UIManager.h"
+#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/ZRandom.h"
+
+namespace Hexpop::LoadingTips
+{
+
+namespace
+{
+
+constexpr IntRange tipNumbers{1, 9};
+
+std::string TipKey(int number)
+{
+    return "Pages/Loading/Tips/" + std::to_string(number);
+}
+
+void DrawTip()
+{
+    if (const auto label = ObjectTag::Get<Label>("Loading.Tips"))
+        WriteText(*label, Localization::Get(TipKey(ZRandom::main().Range(tipNumbers))));
+}
+
+void OnShowPage(const UIManager::Page& page)
+{
+    if (page.name == "Loading")
+        DrawTip();
+}
+
+}
+
+void Initialize()
+{
+    UIManager::onShowPage().Add(OnShowPage);
+    DrawTip();
+}
+
+std::vector<std::string> GetKeys()
+{
+    std::vector<std::string> keys;
+    for (const int number : tipNumbers)
+        keys.push_back(TipKey(number));
+    return keys;
+}
+
+}

@@ -1,0 +1,57 @@
+#include "game/meta/profile/UserProfile.h"
+
+#include "game/meta/missions/Mission.h"
+#include "kit/serialization/GameSettings.h"
+#include "kit/serialization/Serializator.h"
+#include "kit/utilities/Saturating.h"
+
+namespace Hexpop
+{
+
+UserProfile& UserProfile::Current()
+{
+    return *GameSettings::Load().GetModule<UserProfile>();
+}
+
+void UserProfile::AddCoins(int count)
+{
+    SetCoins(SaturatingAdd(coins, count));
+}
+
+void UserProfile::SetCurrentMission(std::shared_ptr<Mission> value)
+{
+    mission = std::move(value);
+    SetDirty();
+}
+
+void UserProfile::SetUpgradeLevel(const std::string& key, int level)
+{
+    if (level == GetUpgradeLevel(key))
+        return;
+    upgrades[key] = std::max(level, 0);
+    SetDirty();
+}
+
+void UserProfile::Serialize(Writer& writer) const
+{
+    writer.Write("bestScore", bestScore);
+    writer.Write("coins", coins);
+    writer.Write("upgrades", upgrades);
+    writer.Write("mission", mission);
+    writer.Write("playCount", playCount);
+    writer.Write("rateUsCount", rateUsCount);
+    writer.Write("isRateUs", isRateUs);
+}
+
+void UserProfile::Deserialize(const Reader& reader)
+{
+    reader.Read("bestScore", bestScore);
+    reader.Read("coins", coins);
+    upgrades = ToDictionary(reader.ReadDictionary<int>("upgrades"));
+    reader.Read("mission", mission);
+    reader.Read("playCount", playCount);
+    reader.Read("rateUsCount", rateUsCount);
+    reader.Read("isRateUs", isRateUs);
+}
+
+}
