@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Coroutine.h"
 #include "game/level/catalogue/LevelWorld.h"
 #include "kit/runtime/spaces/GameEntity.h"
 

@@ -78,8 +78,7 @@ private:
     Coroutine Trimming();
 
     // LevelRuleScore.cpp
-    void ShowScore();
-    void OnScoreBonusChanged();
+    void ShowBonus() const;
     void BestScoreReachedFireWork();
     void BubblesForLevelComplete();
 

@@ -20,6 +20,10 @@ public:
     // Empty outside a session.
     static Ref<LevelSpace> Current();
 
+    // Shows a page of this session's once no panel is moving, and ends when it is in place. `onShow` is called as it
+    // appears. A session that is being completed shows no more pages: there the routine never ends.
+    Coroutine OpenPage(std::string name, std::function<void()> onShow = nullptr);
+
 protected:
     Coroutine Complete() override;
     void OnEnable() override;
@@ -29,6 +33,7 @@ private:
 
     // On the wall clock: the loading page stays at least until then.
     double loadingTimeMin = 0;
+    bool closing = false;
 };
 
 }

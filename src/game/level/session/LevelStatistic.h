@@ -34,7 +34,7 @@ private:
     using Figures = std::vector<std::pair<std::string, int>>;
 
     Tally NewTally() const;
-    void Add(int Tally::* counter);
+    void Add(int Tally::* counter, int count);
     Figures FiguresOf(const Tally& tally) const;
     const Figures& GetProgressSegments();
 

@@ -1,0 +1,41 @@
+#include "game/level/session/FeedbackLabel.h"
+
+#include "game/level/session/SessionTexts.h"
+#include "game/level/session/SessionUI.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
+#include "kit/ui/localization/Localization.h"
+#include "kit/utilities/ObjectTag.h"
+
+namespace Hexpop
+{
+
+namespace
+{
+
+constexpr std::string_view labelTag = "FieldUI.Feedback";
+
+}
+
+void FeedbackLabel::Bind()
+{
+    label = ObjectTag::Get(labelTag);
+    if (label)
+        label->SetActive(false);
+}
+
+void FeedbackLabel::Show(const std::string& text) const
+{
+    if (!label)
+        return;
+    label->SetActive(true);
+    SessionUI::Write(labelTag, text);
+    if (const auto animator = label->Get<ContentAnimator>())
+        animator->Play("Show");
+}
+
+void FeedbackLabel::Show() const
+{
+    Show(Localization::Get(SessionTexts::RandomPraiseKey()));
+}
+
+}

@@ -1,0 +1,150 @@
+#include "game/level/session/LevelRule.h"
+
+#include "engine/render/Tinted.h"
+#include "engine/text/Label.h"
+#include "game/field/Tokens.h"
+#include "game/field/bubbles/Bubble.h"
+#include "game/field/gun/BubbleGun.h"
+#include "game/level/content/PlaceEffect.h"
+#include "game/level/session/LevelEvents.h"
+#include "game/level/session/SessionTexts.h"
+#include "game/level/stage/LevelCamera.h"
+#include "game/meta/menu/FieldUI.h"
+#include "game/meta/boosters/BoosterEffector.h"
+#include "game/meta/powerups/RewardToken.h"
+#include "game/meta/profile/UserProfile.h"
+#include "game/meta/Inventory.h"
+#include "game/meta/upgrades/Upgrades.h"
+#include "kit/ui/UIRefresh.h"
+#include "kit/ui/localization/Localization.h"
+#include "kit/utilities/effects/IEffect.h"
+
+#include <limits>
+#include <utility>
+
+namespace Hexpop
+{
+
+namespace
+{
+
+constexpr int boosterFactor = 2;
+// A first session beats the best score with its first pop, which is nothing to celebrate.
+constexpr int maxScoreWithoutFireworks = 100;
+
+int Saturated(std::int64_t points)
+{
+    return static_cast<int>(std::min<std::int64_t>(points, std::numeric_limits<int>::max()));
+}
+
+int Times(int points, int factor)
+{
+    return Saturated(std::int64_t{points} * factor);
+}
+
+}
+
+void LevelRule::AddScorePoint(const HexaSlotContent& content)
+{
+    const IDestroyable* const target = content.destroyable();
+    if (!target || target->scoreReward <= 0)
+        return;
+
+    const bool boosted = context->Contains<BoosterEffector>();
+    const int reward = Times(target->scoreReward, boosted ? boosterFactor : 1);
+    if (const auto effect = PlaceEffect<IEffect>(*space, boosted ? "BonusScoreEffect" : "ScoreEffect", content.position()))
+    {
+        if (const auto label = effect->object().GetInChildren<Label>())
+        {
+            const auto* const bubble = dynamic_cast<const Bubble*>(&content);
+            label->SetText(std::to_string(Times(reward, scoreMultiplier)));
+            label.As<Tinted>()->SetColor(bubble && !boosted ? bubble->GetColor() : Color::white);
+        }
+        effect->Play(context);
+    }
+    AddScorePoint(reward);
+}
+
+void LevelRule::AddScorePoint(int count)
+{
+    if (count <= 0)
+        return;
+
+    const int points = Times(count, scoreMultiplier);
+    score = Saturated(std::int64_t{score} + points);
+    events().onAddScore(points);
+    if (const auto hud = context->Get<FieldUI>())
+        hud->SetScore(score);
+
+    UserProfile& user = UserProfile::Current();
+    if (user.BestScore() >= score)
+        return;
+    user.SetBestScore(score);
+    if (!std::exchange(bestScoreReached, true))
+        events().onReachedBestScore();
+}
+
+void LevelRule::GrowScoreMultiplier()
+{
+    scoreMultiplier = Saturated(std::int64_t{scoreMultiplier} + 1);
+    events().onScoreBonusChanged(scoreMultiplier);
+    feedbackLabel.Show();
+    ShowBonus();
+}
+
+void LevelRule::BreakScoreMultiplier()
+{
+    scoreMultiplier = 1;
+    events().onScoreBonusChanged(scoreMultiplier);
+    ShowBonus();
+}
+
+void LevelRule::ShowBonus() const
+{
+    if (const auto hud = context->Get<FieldUI>())
+        hud->SetBonus(scoreMultiplier);
+}
+
+void LevelRule::BestScoreReachedFireWork()
+{
+    if (UserProfile::Current().BestScore() <= maxScoreWithoutFireworks)
+        return;
+    if (const auto effect = PlaceEffect<IEffect>(*space, "BestScoreEffect", context->Get<LevelCamera>()->position()))
+    {
+        effect->Play(context);
+        feedbackLabel.Show(Localization::Get(SessionTexts::bestScoreReachedLocalizationKey));
+    }
+}
+
+void LevelRule::BubblesForLevelComplete()
+{
+    space->coroutine.Run(GiftBubblesLogic(Upgrades::BubblesPerLevel()));
+}
+
+Coroutine LevelRule::GiftBubblesLogic(int count, Ref<SpacePhysicalItem> source)
+{
+    if (count <= 0)
+        co_return;
+
+    const Vector2 origin = source ? source->position() : context->Get<LevelCamera>()->position();
+    const auto stock = context->Get<Inventory>();
+    const auto gun = context->Get<BubbleGun>();
+    const auto gift = gun->originalBullet();
+    const bool wasEmpty = stock->GetCount() == 0;
+
+    const auto outstanding = std::make_shared<int>(count);
+    const auto receive = [outstanding, stock, gift] {
+        --*outstanding;
+        stock->Add(gift, 1);
+        RefreshUI();
+    };
+    for (int i = 0; i < count; ++i)
+        Launch(*space, {.from = origin, .target = NextBubbleSpot(), .onReach = receive});
+
+    while (*outstanding > 0)
+        co_yield nextFrame;
+    if (wasEmpty)
+        gun->SetBullet(gift);
+}
+
+}

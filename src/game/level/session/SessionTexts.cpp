@@ -1,0 +1,20 @@
+#include "game/level/session/SessionTexts.h"
+
+#include "kit/utilities/ZRandom.h"
+
+#include <fmt/core.h>
+
+namespace Hexpop::SessionTexts
+{
+
+std::string PraiseKey(int number)
+{
+    return fmt::format("Pages/GameOver/titleGood{0}", number);
+}
+
+std::string RandomPraiseKey()
+{
+    return PraiseKey(ZRandom::main().Range(1, gameOverGoodLocalizationKeyCount));
+}
+
+}

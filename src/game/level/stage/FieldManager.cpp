@@ -1,0 +1,111 @@
+#include "game/level/stage/FieldManager.h"
+
+#include "engine/core/Log.h"
+#include "game/field/colors/ColorMask.h"
+#include "game/level/catalogue/LevelRoad.h"
+#include "game/level/content/BubbleLevelContent.h"
+#include "game/level/content/ContentTraits.h"
+#include "game/level/launch/InitialPoint.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/level/stage/StageRun.h"
+#include "game/meta/missions/Mission.h"
+#include "game/meta/missions/MissionPanelField.h"
+#include "game/meta/missions/MissionTask.h"
+#include "game/meta/profile/UserProfile.h"
+#include "game/meta/tutorials/Tutorial.h"
+#include "kit/runtime/routines/Combinators.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/ZRandom.h"
+
+namespace Hexpop
+{
+
+namespace
+{
+
+constexpr float buildBudgetSeconds = 0.05f;
+constexpr float missionPanelHeight = 7;
+
+}
+
+FieldManager::FieldManager(const Ref<LiveContext>& context) : context(context), space(context->GetArgument<Space>())
+{
+}
+
+Vector2 FieldManager::SlotPosition(hexa coordinate, int columns)
+{
+    const float column = static_cast<float>(coordinate.X) + (coordinate.even() ? 0 : 0.5f);
+    return Vector2{column - static_cast<float>(columns - 1) / 2, static_cast<float>(coordinate.Y) * hexaYScale} * slotPitch;
+}
+
+Coroutine FieldManager::BuildStage(float Y)
+{
+    _failed = true;
+    while (!InitialPoint::IsLevelsLoaded())
+        co_yield nextFrame;
+
+    const auto pattern = context->Get<LevelRoad>()->GetNextPattern();
+    if (!pattern)
+        co_return;
+    const auto colorMask = context->GetArgument<ColorMask>();
+    colorMask->Randomize();
+    colorMask->count = pattern->colors;
+    context->SetArgument(pattern);
+
+    Guarded([&] { Y += PlaceMissionPanel(Y) ? missionPanelHeight : 0; });
+    const bool invert = pattern->allowToInvert && ZRandom::main().Chance(0.5f);
+    co_yield Complete(std::make_shared<StageRun>(space, pattern, Y, invert)->Build(), DelayedAccess(buildBudgetSeconds));
+
+    const auto edges = context->Get<LevelEdges>();
+    edges->offset = Y;
+    edges->BuildWalls();
+    edges->RefreshBodyTypes();
+    _failed = false;
+}
+
+// Once in a session, under the first stage that is built outside a tutorial.
+bool FieldManager::PlaceMissionPanel(float Y)
+{
+    if (Tutorial::IsPlaying() || context->GetArgument<Mission>())
+        return false;
+
+    auto mission = Mission::GetCurrentMission();
+    if (!mission || mission->IsComplete())
+    {
+        mission = Mission::GetActiveMission();
+        UserProfile::Current().SetCurrentMission(mission);
+    }
+    if (!mission)
+        return false;
+
+    context->SetArgument(mission);
+    for (const auto& task : mission->ActiveTasks())
+        task->Start(context);
+    space->Spawn<MissionPanelField>()->SetPosition({0, Y});
+    return true;
+}
+
+Coroutine FieldManager::ClearField()
+{
+    auto content = context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent));
+    for (const auto& item : content)
+    {
+        if (const auto trimmable = item.As<ITrimmable>(); item && (!trimmable || trimmable->IsTrimmed()))
+            item->Kill();
+    }
+    for (const auto& item : content)
+    {
+        if (item && !Guarded([&] { item.As<ITrimmable>()->Trim(); }))
+            item->Kill();
+    }
+
+    while (!(content = NotNull(content)).empty())
+        co_yield nextFrame;
+}
+
+Ref<SceneObject> FieldManager::root() const
+{
+    return space->root;
+}
+
+}
