@@ -1,7 +1,7 @@
 #include "game/field/Tokens.h"
 
-#include "kit/runtime/content/AssetManager.h"
-#include "kit/runtime/spaces/Space.h"
+#include "game/level/content/PlaceEffect.h"
+#include "kit/utilities/decor/TransformConnector.h"
 #include "kit/utilities/effects/NodeEffect.h"
 
 namespace Hexpop
@@ -9,18 +9,22 @@ namespace Hexpop
 
 void Launch(Space& space, Token token)
 {
-    const auto effect = token.target ? AssetManager::Emit<NodeEffect>(token.effect, space.context()) : nullptr;
+    const auto effect = token.target ? PlaceEffect<NodeEffect>(space, token.effect, token.from) : nullptr;
     if (!effect)
     {
         token.onReach();
         return;
     }
-    effect->object().SetParent(space.root);
-    effect->transform().SetPosition(token.from);
     effect->target = token.target;
     effect->deathFunc = std::move(token.isPointless);
     effect->onReach.Add(std::move(token.onReach));
     effect->Play(space.context());
+}
+
+Ref<Transform> NextBubbleSpot()
+{
+    const auto spot = Behaviour::GetByID<TransformConnector>("Field.NextBubble");
+    return spot ? &spot->transform() : nullptr;
 }
 
 }

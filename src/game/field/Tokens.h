@@ -34,4 +34,7 @@ struct Token
 
 void Launch(Space& space, Token token);
 
+// Where bubbles for the stock fly to. Empty when the HUD does not have the spot.
+Ref<Transform> NextBubbleSpot();
+
 }

@@ -47,8 +47,9 @@ void LevelPattern::Serialize(Writer& writer) const
     writer.Write("id", levelID);
     if (preloadMode)
         return;
-    writer.Write("bubbles",
-                 Where(slots, [this](const auto& slot) { return slot->HasContent() && CanSlotExist(slot->coordinate); }));
+    writer.Write("bubbles", Where(slots, [this](const auto& slot) {
+                     return slot->HasContent() && CanSlotExist(slot->coordinate);
+                 }));
 }
 
 void LevelPattern::Deserialize(const Reader& reader)

@@ -91,7 +91,8 @@ LevelPatterns LevelRoad::QueryPatterns(const LevelPatterns& pool) const
 const LevelPatterns& LevelRoad::GetPatterns()
 {
     if (!allPatterns)
-        allPatterns = FirstOrDefault(LevelWorld::all(), [this](const auto& world) { return world.name == worldName; }).levels;
+        allPatterns =
+            FirstOrDefault(LevelWorld::all(), [this](const auto& world) { return world.name == worldName; }).levels;
     return *allPatterns;
 }
 

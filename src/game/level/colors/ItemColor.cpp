@@ -6,8 +6,9 @@ namespace Hexpop
 EnumNames<ItemColor> NamesOf(ItemColor)
 {
     using enum ItemColor;
-    return {{"Red", Red},       {"Green", Green},     {"Blue", Blue},           {"Yellow", Yellow},      {"Purple", Purple},
-            {"Orange", Orange}, {"Unknown", Unknown}, {"Uncolored", Uncolored}, {"Universal", Universal}};
+    return {{"Red", Red},         {"Green", Green},         {"Blue", Blue},
+            {"Yellow", Yellow},   {"Purple", Purple},       {"Orange", Orange},
+            {"Unknown", Unknown}, {"Uncolored", Uncolored}, {"Universal", Universal}};
 }
 
 std::string ToString(ItemColor color)

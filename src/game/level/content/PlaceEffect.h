@@ -7,7 +7,8 @@
 namespace Hexpop
 {
 
-// Emits an effect into a space and puts it at a point, ready to play. Empty, and logged, when there is no such template.
+// Emits an effect into a space and puts it at a point, ready to play. Empty, and logged, when there is no such
+// template.
 template <class Effect>
 Ref<Effect> PlaceEffect(const Space& space, const std::string& name, Vector2 position)
 {

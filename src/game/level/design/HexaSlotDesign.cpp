@@ -24,9 +24,7 @@ std::shared_ptr<ColoredVariable> ColorOf(const HexaSlotDesign& slot, bool (*acce
 
 }
 
-HexaSlotDesign::HexaSlotDesign(hexa coordinate) : coordinate(coordinate), layers(EmptyLayers())
-{
-}
+HexaSlotDesign::HexaSlotDesign(hexa coordinate) : coordinate(coordinate), layers(EmptyLayers()) {}
 
 std::vector<HexaSlotDesign::ContentDesignContainer> HexaSlotDesign::EmptyLayers()
 {

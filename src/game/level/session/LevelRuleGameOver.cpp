@@ -97,7 +97,8 @@ Coroutine LevelRule::GameOver()
     if (!Tutorial::IsPlaying())
         Guarded([] { Adverts::ShowAds(nullptr, false, false); });
 
-    const auto title = score <= maxBadScore ? SessionTexts::gameOverBadLocalizationKey : SessionTexts::RandomPraiseKey();
+    const auto title =
+        score <= maxBadScore ? SessionTexts::gameOverBadLocalizationKey : SessionTexts::RandomPraiseKey();
     SessionUI::Write("GameOver.Title", Localization::Get(title));
     if (const auto label = Behaviour::GetByID<LabelFormat>("TotalLevel"))
         label->Set("level", context->Get<LevelRoad>()->level);

@@ -9,17 +9,16 @@
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/SessionTexts.h"
 #include "game/level/stage/LevelCamera.h"
-#include "game/meta/menu/FieldUI.h"
-#include "game/meta/boosters/BoosterEffector.h"
-#include "game/meta/powerups/RewardToken.h"
-#include "game/meta/profile/UserProfile.h"
 #include "game/meta/Inventory.h"
+#include "game/meta/boosters/BoosterEffector.h"
+#include "game/meta/menu/FieldUI.h"
+#include "game/meta/profile/UserProfile.h"
 #include "game/meta/upgrades/Upgrades.h"
 #include "kit/ui/UIRefresh.h"
 #include "kit/ui/localization/Localization.h"
+#include "kit/utilities/Saturating.h"
 #include "kit/utilities/effects/IEffect.h"
 
-#include <limits>
 #include <utility>
 
 namespace Hexpop
@@ -32,16 +31,6 @@ constexpr int boosterFactor = 2;
 // A first session beats the best score with its first pop, which is nothing to celebrate.
 constexpr int maxScoreWithoutFireworks = 100;
 
-int Saturated(std::int64_t points)
-{
-    return static_cast<int>(std::min<std::int64_t>(points, std::numeric_limits<int>::max()));
-}
-
-int Times(int points, int factor)
-{
-    return Saturated(std::int64_t{points} * factor);
-}
-
 }
 
 void LevelRule::AddScorePoint(const HexaSlotContent& content)
@@ -51,13 +40,14 @@ void LevelRule::AddScorePoint(const HexaSlotContent& content)
         return;
 
     const bool boosted = context->Contains<BoosterEffector>();
-    const int reward = Times(target->scoreReward, boosted ? boosterFactor : 1);
-    if (const auto effect = PlaceEffect<IEffect>(*space, boosted ? "BonusScoreEffect" : "ScoreEffect", content.position()))
+    const int reward = SaturatingMultiply(target->scoreReward, boosted ? boosterFactor : 1);
+    if (const auto effect =
+            PlaceEffect<IEffect>(*space, boosted ? "BonusScoreEffect" : "ScoreEffect", content.position()))
     {
         if (const auto label = effect->object().GetInChildren<Label>())
         {
             const auto* const bubble = dynamic_cast<const Bubble*>(&content);
-            label->SetText(std::to_string(Times(reward, scoreMultiplier)));
+            label->SetText(std::to_string(SaturatingMultiply(reward, scoreMultiplier)));
             label.As<Tinted>()->SetColor(bubble && !boosted ? bubble->GetColor() : Color::white);
         }
         effect->Play(context);
@@ -70,8 +60,8 @@ void LevelRule::AddScorePoint(int count)
     if (count <= 0)
         return;
 
-    const int points = Times(count, scoreMultiplier);
-    score = Saturated(std::int64_t{score} + points);
+    const int points = SaturatingMultiply(count, scoreMultiplier);
+    score = SaturatingAdd(score, points);
     events().onAddScore(points);
     if (const auto hud = context->Get<FieldUI>())
         hud->SetScore(score);
@@ -86,7 +76,7 @@ void LevelRule::AddScorePoint(int count)
 
 void LevelRule::GrowScoreMultiplier()
 {
-    scoreMultiplier = Saturated(std::int64_t{scoreMultiplier} + 1);
+    scoreMultiplier = SaturatingAdd(scoreMultiplier, 1);
     events().onScoreBonusChanged(scoreMultiplier);
     feedbackLabel.Show();
     ShowBonus();

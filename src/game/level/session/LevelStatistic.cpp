@@ -19,7 +19,8 @@ bool IsShot(const Bubble& bubble)
     return bubble.role() == BubbleBody::Role::Bullet;
 }
 
-void Send(const std::string& name, std::vector<Segment> segments, const std::vector<std::pair<std::string, int>>& figures)
+void Send(const std::string& name, std::vector<Segment> segments,
+          const std::vector<std::pair<std::string, int>>& figures)
 {
     for (const auto& [ID, value] : figures)
         segments.push_back(Segment::New(ID, value));
@@ -62,7 +63,7 @@ LevelStatistic::Tally LevelStatistic::NewTally() const
     return {.initialScore = context->Get<LevelRule>()->GetScore(), .initialCoins = UserProfile::Current().Coins()};
 }
 
-void LevelStatistic::Add(int Tally::*counter, int count)
+void LevelStatistic::Add(int Tally::* counter, int count)
 {
     total.*counter += count;
     stage.*counter += count;

@@ -28,14 +28,13 @@ constexpr float missionPanelHeight = 7;
 
 }
 
-FieldManager::FieldManager(const Ref<LiveContext>& context) : context(context), space(context->GetArgument<Space>())
-{
-}
+FieldManager::FieldManager(const Ref<LiveContext>& context) : context(context), space(context->GetArgument<Space>()) {}
 
 Vector2 FieldManager::SlotPosition(hexa coordinate, int columns)
 {
     const float column = static_cast<float>(coordinate.X) + (coordinate.even() ? 0 : 0.5f);
-    return Vector2{column - static_cast<float>(columns - 1) / 2, static_cast<float>(coordinate.Y) * hexaYScale} * slotPitch;
+    return Vector2{column - static_cast<float>(columns - 1) / 2, static_cast<float>(coordinate.Y) * hexaYScale} *
+           slotPitch;
 }
 
 Coroutine FieldManager::BuildStage(float Y)
@@ -54,7 +53,8 @@ Coroutine FieldManager::BuildStage(float Y)
 
     Guarded([&] { Y += PlaceMissionPanel(Y) ? missionPanelHeight : 0; });
     const bool invert = pattern->allowToInvert && ZRandom::main().Chance(0.5f);
-    co_yield Complete(std::make_shared<StageRun>(space, pattern, Y, invert)->Build(), DelayedAccess(buildBudgetSeconds));
+    co_yield Complete(std::make_shared<StageRun>(space, pattern, Y, invert)->Build(),
+                      DelayedAccess(buildBudgetSeconds));
 
     const auto edges = context->Get<LevelEdges>();
     edges->offset = Y;

@@ -23,8 +23,8 @@ LevelCamera::Framing LevelCamera::EdgeToPositionAndSize(const Rect& edge)
     const Vector2 canvas = area.screenSize();
 
     // The heights of the view at which the edge fills the area's width, and its height. The larger makes it fit.
-    const float height = std::max(edge.width * canvas.x / area.size().x / Screen::aspect(),
-                                  edge.height * canvas.y / area.size().y);
+    const float height =
+        std::max(edge.width * canvas.x / area.size().x / Screen::aspect(), edge.height * canvas.y / area.size().y);
     const Vector2 shift{area.position().x / canvas.x * Screen::aspect(), area.position().y / canvas.y};
     return {height / 2, edge.center() - shift * height};
 }

@@ -154,7 +154,8 @@ void LevelEdges::OnCollideWithBubble(const Collision& collision)
     if (collision.points.empty())
         return;
     BounceEffect(collision.points.front(), (-collision.normal).angle(),
-                 collision.relativeVelocity.magnitude() / fullPowerSpeed, bubble ? bubble->GetColor() : Color::gray, bubble);
+                 collision.relativeVelocity.magnitude() / fullPowerSpeed, bubble ? bubble->GetColor() : Color::gray,
+                 bubble);
 }
 
 void LevelEdges::OnFallOut(const Collision& collision)

@@ -1,5 +1,6 @@
 #include "game/meta/powerups/PowerUpKinds.h"
 
+#include "game/field/Tokens.h"
 #include "game/field/gun/BubbleGun.h"
 #include "game/field/kinds/SuperBubble.h"
 #include "game/level/tasks/LevelTask.h"
@@ -10,7 +11,6 @@
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/MyUtils.h"
 #include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/decor/TransformConnector.h"
 
 namespace Hexpop
 {
@@ -58,10 +58,10 @@ int ExtraBubbles::UpgradedCount() const
 
 Coroutine ExtraBubbles::Reward()
 {
-    if (const auto spot = Behaviour::GetByID<TransformConnector>("Field.NextBubble"))
+    if (const auto spot = NextBubbleSpot())
     {
         for (int i = 0; i < count; ++i)
-            FlyReward(&spot->transform(), [this] { AddBubbles(1); });
+            FlyReward(spot, [this] { AddBubbles(1); });
     }
     else
         AddBubbles(count);
