@@ -27,7 +27,7 @@
 #include "kit/ui/pages/UIPanel.h"
 #include "kit/ui/scroll/VirtualizedScroll.h"
 
-namespace Zerith::UITables
+namespace Zerith::UI
 {
 
 ComponentTable Components()

@@ -4,7 +4,7 @@
 #include "kit/serialization/SerializableType.h"
 
 // What this folder offers for registration.
-namespace Zerith::UITables
+namespace Zerith::UI
 {
 
 ComponentTable Components();

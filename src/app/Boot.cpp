@@ -1,0 +1,23 @@
+#include "app/Boot.h"
+
+#include "app/LaunchTable.h"
+#include "app/Types.h"
+#include "engine/scene/Resources.h"
+#include "kit/runtime/legacy/Content.h"
+
+namespace Hexpop
+{
+
+void Boot(const BootOptions&)
+{
+    RegisterTypes();
+    Resources::LoadTemplates();
+
+    OnLaunch::PreLaunch(LaunchModifiers());
+    Resources::LoadScene("main");
+
+    GameCore::Content::StartRuntime();
+    OnLaunch::Launch(LaunchMethods());
+}
+
+}

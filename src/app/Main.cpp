@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Url.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+namespace Hexpop
+{
+
+namespace
+{
+
+void Play(const GameOptions& options)
+{
+    if (!is_directory(Folders::Content()))
+        throw std::runtime_error("The content folder " + Folders::Content().string() + " is missing");
+    if (!options.dataFolder.empty())
+        Folders::SetData(options.dataFolder);
+    // A limit on file sizes should fail a save, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    Window::Open({.title = Application::productName(), .size = options.size});
+    AudioOutput::Use(AudioOutput::OpenDevice());
+    Url::SetOpener(Url::OpenWithSystem);
+
+    Boot(options.boot);
+    Window::Run();
+
+    Engine::Shutdown();
+    AudioOutput::Use(nullptr);
+}
+
+}
+
+}
+
+int main(int argumentCount, char** arguments)
+{
+    try
+    {
+        CLI::App commandLine("Hexpop, a bubble shooter whose bubbles hang, sway and fall.", "hexpop");
+        commandLine.set_version_flag("--version", "Hexpop " HEXPOP_VERSION);
+        Hexpop::GameOptions options;
+        options.AddTo(commandLine);
+        if (const auto status = Hexpop::ParseCommandLine(commandLine, argumentCount, arguments))
+            return *status;
+
+        Hexpop::Play(options);
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "hexpop: %s\n", error.what());
+        return 1;
+    }
+}

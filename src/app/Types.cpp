@@ -1,0 +1,28 @@
+#include "app/Types.h"
+
+#include "engine/Engine.h"
+#include "game/level/LevelTables.h"
+#include "kit/runtime/RuntimeTables.h"
+#include "kit/serialization/SerializationTables.h"
+#include "kit/ui/UITables.h"
+#include "kit/utilities/UtilitiesTables.h"
+
+namespace Hexpop
+{
+
+void RegisterTypes()
+{
+    RegisterComponents(Engine::Components());
+    RegisterComponents(Utilities::Components());
+    RegisterComponents(Runtime::Components());
+    RegisterComponents(UI::Components());
+    RegisterComponents(Level::Components());
+
+    RegisterSerializables(Utilities::Serializables());
+    RegisterSerializables(Serialization::Serializables());
+    RegisterSerializables(Runtime::Serializables());
+    RegisterSerializables(UI::Serializables());
+    RegisterSerializables(Level::Serializables());
+}
+
+}

@@ -1,0 +1,158 @@
+#include "kit/ui/UITest.h"
+
+#include "engine/core/Time.h"
+#include "kit/runtime/diagnostics/ConsoleText.h"
+#include "kit/ui/InputLock.h"
+#include "kit/ui/behaviours/ButtonBinder.h"
+#include "kit/ui/pages/UIManager.h"
+#include "kit/ui/pages/UIPanel.h"
+
+namespace Zerith
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+struct PagesTest : UITest
+{
+    PagesTest()
+    {
+        manager = LoadScene(R"(
+            - name: UI
+              components:
+                UIManager:
+                  pages:
+                    - {name: Home, panels: [Home], default_page: true}
+                    - {name: Shop, panels: [Shop], ignoring_panels: [Toast], tags: [" Ads "]}
+                    - {name: Pause, panels: [Pause], timeScale: 0}
+              children:
+                - name: Home
+                  base: Panel
+                  children:
+                    - name: Go
+                      base: TextButton
+                      components:
+                        ButtonBinder: {contextTag: {ID: Go}, onClick: [{target: /UI, action: ShowPage, argument: Shop}]}
+                - {name: Shop, base: WindowPanel}
+                - {name: Pause, base: Panel}
+                - {name: Toast, base: Panel})")
+                      ->Get<UIManager>();
+        Driver::Settle();
+    }
+
+    void Show(std::string_view page)
+    {
+        manager->ShowPage(page);
+        Driver::Settle();
+    }
+
+    std::vector<std::string> Visible() const
+    {
+        std::vector<std::string> names;
+        for (const auto& panel : manager->object().GetAllInChildren<UIPanel>())
+            names.push_back(panel->object().name);
+        return names;
+    }
+
+    Ref<UIManager> manager;
+};
+
+TEST_F(PagesTest, AChangeDuringAnAnimationIsDroppedAndHistoryLeadsBack)
+{
+    manager->ShowPage("Shop");
+    manager->ShowPage("Pause");
+    Driver::Settle();
+    EXPECT_THAT(Visible(), ElementsAre("Shop"));
+    EXPECT_TRUE(manager->GetCurrentPage()->HasTag("ads"));
+
+    Show("Pause");
+    for (const char* expected : {"Shop", "Home", "Home"})
+    {
+        manager->ShowPreviousPage();
+        Driver::Settle();
+        EXPECT_THAT(Visible(), ElementsAre(expected));
+    }
+}
+
+TEST_F(PagesTest, IgnoredAndFrozenPanelsStay)
+{
+    manager->SetPanelVisible("Toast", true, true);
+    manager->FreezPanel("Home", true);
+    Show("Shop");
+    EXPECT_THAT(Visible(), ElementsAre("Home", "Shop", "Toast"));
+    Show("Pause");
+    EXPECT_THAT(Visible(), ElementsAre("Home", "Pause"));
+}
+
+TEST_F(PagesTest, NavigationWorksFromAPageThatStopsTime)
+{
+    Show("Pause");
+    ASSERT_TRUE(RunUntil([] { return Time::timeScale() == 0; }));
+    manager->ShowPage("Home");
+    RunSeconds(0.5f);
+    EXPECT_THAT(Visible(), ElementsAre("Home"));
+    EXPECT_TRUE(RunUntil([] { return Time::timeScale() == 1; }));
+}
+
+TEST_F(PagesTest, APanelDestroyedWhileMovingDoesNotLockNavigation)
+{
+    manager->ShowPage("Shop");
+    RunFrames(2);
+    Scene::Find("UI/Shop")->Destroy();
+    Scene::Find("UI/Home")->Destroy();
+    Driver::Settle();
+    Show("Pause");
+    EXPECT_THAT(Visible(), ElementsAre("Pause"));
+}
+
+TEST_F(PagesTest, TheInputLockDecidesWhichButtonsAnswer)
+{
+    const auto pageAfterTap = [] {
+        EXPECT_TRUE(Driver::TapButton("Go"));
+        return Driver::CurrentPage();
+    };
+    InputLock::LockEverything();
+    InputLock::AddPassKey("Go");
+    EXPECT_EQ(pageAfterTap(), "Home");
+    InputLock::Unlock();
+    InputLock::AddPassKey("Other");
+    EXPECT_EQ(pageAfterTap(), "Home");
+    InputLock::AddPassKey("Go");
+    EXPECT_EQ(pageAfterTap(), "Shop");
+}
+
+TEST_F(PagesTest, TheConsoleCommandReportsAnUnknownPage)
+{
+    const auto answer = [](std::string page) { return get<std::string>(UIManager::Commands().at(0).method({page})); };
+    EXPECT_EQ(answer("Nowhere"), ConsoleText::Error("There is no page named Nowhere"));
+    EXPECT_EQ(answer("Shop"), ConsoleText::Success("Success!"));
+}
+
+TEST_F(PagesTest, TheBroadcastDefersChangesAndSurvivesAFailure)
+{
+    std::string heard;
+    const auto late = std::make_shared<UIRefresh>([&] { heard += "L"; });
+    const auto second = std::make_shared<UIRefresh>([&] { heard += "2"; });
+    const auto first = std::make_shared<UIRefresh>([&] {
+        heard += "1";
+        if (heard.size() > 1)
+            throw std::runtime_error("listener");
+        RefreshUI();
+        RemoveRefresh(second);
+        AddRefresh(late);
+    });
+    AddRefresh(first);
+    AddRefresh(second);
+
+    RefreshUI();
+    EXPECT_EQ(heard, "12L");
+    RefreshUI();
+    EXPECT_EQ(TakeErrors().size(), 1);
+    RemoveRefresh(first);
+    RefreshUI();
+    EXPECT_EQ(heard, "12L1L");
+}
+
+}
+}

@@ -1,0 +1,33 @@
+#include "autoplay/player/Headless.h"
+
+#include "autoplay/driver/Driver.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Screen.h"
+#include "kit/runtime/launch/OnLaunch.h"
+
+namespace Hexpop
+{
+
+void PrepareHeadless(const GameOptions& options, std::uint64_t seed)
+{
+    if (options.dataFolder.empty())
+        throw std::invalid_argument("A run without a window needs a data folder of its own");
+
+    Clock::MakeVirtual();
+    Random::Seed(seed);
+    Folders::SetData(options.dataFolder);
+    if (options.size)
+        Screen::SetResolution(options.size->width, options.size->height);
+}
+
+bool LaunchHeadless(const BootOptions& options, const std::function<void()>& setUpProfile)
+{
+    Boot(options);
+    if (setUpProfile)
+        setUpProfile();
+    return Driver::RunUntil(OnLaunch::IsDone);
+}
+
+}
