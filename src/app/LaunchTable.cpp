@@ -1,7 +1,15 @@
 #include "app/LaunchTable.h"
 
+#include "game/field/FieldTables.h"
+#include "game/field/colors/RainbowProvider.h"
 #include "game/level/launch/InitialPoint.h"
 #include "game/level/launch/Launcher.h"
+#include "game/meta/MetaTables.h"
+#include "game/meta/menu/LoadingTips.h"
+#include "game/meta/menu/Menu.h"
+#include "game/meta/profile/MusicController.h"
+#include "game/meta/store/StoreItem.h"
+#include "game/meta/upgrades/Upgrade.h"
 #include "kit/runtime/content/Behaviour.h"
 #include "kit/runtime/content/ContextedBehaviour.h"
 #include "kit/runtime/haptics/Vibrator.h"
@@ -20,9 +28,14 @@ namespace
 
 void InitializeMaskReferences()
 {
-    MaskReferences::Initialize({
-        {"IsLaunched", [] { return InitialPoint::IsLaunched() ? 1 : 0; }},
-    });
+    auto references = Meta::References();
+    references.push_back({"IsLaunched", [] { return InitialPoint::IsLaunched() ? 1 : 0; }});
+    MaskReferences::Initialize(references);
+}
+
+void InitializeCollisionRules()
+{
+    BubbleCollision::InitializeOnLoad(Field::CollisionRules());
 }
 
 }
@@ -39,12 +52,19 @@ LaunchTable LaunchMethods()
         {-1000, "Zerith.UI.MaskReferences:Initialize", Main, InitializeMaskReferences},
         {Behaviour::INITIALIZATION_ORDER, "Zerith.Behaviour:InitializeOnLoad", Main, Behaviour::InitializeOnLoad},
         {ObjectTag::launchOrder, "Zerith.Utilities.ObjectTag:Initialize", Main, ObjectTag::Initialize},
+        {-99, "Hexpop.LoadingTips:Initialize", Main, LoadingTips::Initialize},
+        {-99, "Hexpop.Menu:Launch", Main, Menu::Launch},
         {0, "GameTime:Initialize", Main, GameTime::Initialize},
         {0, "Zerith.FPSMonitor:Initialize", Main, FPSMonitor::Initialize},
         {0, "Zerith.Jobs.JobSystem:Initialize", Worker, JobSystem::Initialize},
         {0, "Zerith.ContentManager.ContextedBehaviour:InitializeOnLoad", Main, ContextedBehaviour::InitializeOnLoad},
+        {0, "Hexpop.BubbleCollision:InitializeOnLoad", Worker, InitializeCollisionRules},
+        {0, "Hexpop.RainbowProvider:Initialize", Worker, RainbowProvider::Initialize},
+        {0, "Hexpop.StoreItem:Initialize", Main, StoreItem::Initialize},
+        {1, "Hexpop.Upgrade:Launch", Main, Upgrade::Launch},
         {100, "Zerith.ComposedPages.ComposedPage:PrepareElements", Main, ComposedPage::PrepareElements},
         {1000, "Zerith.Vibrator:Start", Main, Vibrator::Start},
+        {1000, "Hexpop.MusicController:InitializeOnLoad", Main, MusicController::InitializeOnLoad},
         {InitialPoint::launchOrder, "Hexpop.InitialPoint:Logic", Worker, InitialPoint::Logic},
     };
 }

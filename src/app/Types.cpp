@@ -1,7 +1,9 @@
 #include "app/Types.h"
 
 #include "engine/Engine.h"
+#include "game/field/FieldTables.h"
 #include "game/level/LevelTables.h"
+#include "game/meta/MetaTables.h"
 #include "kit/runtime/RuntimeTables.h"
 #include "kit/serialization/SerializationTables.h"
 #include "kit/ui/UITables.h"
@@ -17,12 +19,16 @@ void RegisterTypes()
     RegisterComponents(Runtime::Components());
     RegisterComponents(UI::Components());
     RegisterComponents(Level::Components());
+    RegisterComponents(Field::Components());
+    RegisterComponents(Meta::Components());
 
     RegisterSerializables(Utilities::Serializables());
     RegisterSerializables(Serialization::Serializables());
     RegisterSerializables(Runtime::Serializables());
     RegisterSerializables(UI::Serializables());
     RegisterSerializables(Level::Serializables());
+    RegisterSerializables(Field::Serializables());
+    RegisterSerializables(Meta::Serializables());
 }
 
 }

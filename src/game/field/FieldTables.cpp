@@ -1,7 +1,6 @@
 #include "game/field/FieldTables.h"
 
 #include "game/field/anchors/Anchor.h"
-#include "game/field/colors/RainbowProvider.h"
 #include "game/field/colors/RainbowSprite.h"
 #include "game/field/gun/BubbleGun.h"
 #include "game/field/gun/BubbleGunBody.h"
@@ -84,15 +83,6 @@ SerializableTable Serializables()
         SerializableType::Of<BeamBubbleModifier>("Hexpop.BeamBubbleModifier"),
         SerializableType::Of<ObstaclePolygon>("Hexpop.ObstaclePolygon"),
         SerializableType::Of<Anchor>("Hexpop.Anchor"),
-    };
-}
-
-LaunchTable LaunchMethods()
-{
-    return {
-        {0, "Hexpop.BubbleCollision:InitializeOnLoad", LaunchThread::Worker,
-         [] { BubbleCollision::InitializeOnLoad(CollisionRules()); }},
-        {0, "Hexpop.RainbowProvider:Initialize", LaunchThread::Worker, RainbowProvider::Initialize},
     };
 }
 

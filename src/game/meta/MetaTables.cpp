@@ -73,17 +73,6 @@ SerializableTable Serializables()
     return ForEachCollection(table, MissionTaskKinds());
 }
 
-LaunchTable LaunchMethods()
-{
-    return {
-        {-99, "Hexpop.LoadingTips:Initialize", LaunchThread::Main, LoadingTips::Initialize},
-        {-99, "Hexpop.Menu:Launch", LaunchThread::Main, Menu::Launch},
-        {0, "Hexpop.StoreItem:Initialize", LaunchThread::Main, StoreItem::Initialize},
-        {1, "Hexpop.Upgrade:Launch", LaunchThread::Main, Upgrade::Launch},
-        {1000, "Hexpop.MusicController:InitializeOnLoad", LaunchThread::Main, MusicController::InitializeOnLoad},
-    };
-}
-
 std::vector<MaskReferences::Reference> References()
 {
     return {{"BestScore", UserProfile::BestScoreReference}};

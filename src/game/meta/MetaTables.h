@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentTable.h"
 #include "game/Game.h"
-#include "kit/runtime/launch/OnLaunch.h"
 #include "kit/serialization/SerializableType.h"
 #include "kit/ui/labels/MaskReferences.h"
 #include "kit/ui/localization/Localization.h"
@@ -13,7 +12,6 @@ namespace Hexpop::Meta
 
 ComponentTable Components();
 SerializableTable Serializables();
-LaunchTable LaunchMethods();
 std::vector<MaskReferences::Reference> References();
 std::vector<LocalizationKeysProvider> KeyProviders();
 

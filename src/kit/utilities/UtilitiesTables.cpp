@@ -52,10 +52,4 @@ SerializableTable Serializables()
     return {SerializableType::Of<Shape2D>("Zerith.Utilities.Shape2D")};
 }
 
-LaunchTable LaunchMethods()
-{
-    return {
-        {ObjectTag::launchOrder, "Zerith.Utilities.ObjectTag:Initialize", LaunchThread::Main, ObjectTag::Initialize}};
-}
-
 }

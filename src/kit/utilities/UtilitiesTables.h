@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/ComponentTable.h"
-#include "kit/runtime/launch/OnLaunch.h"
 #include "kit/serialization/SerializableType.h"
 
 // What this folder offers for registration.
@@ -10,6 +9,5 @@ namespace Zerith::Utilities
 
 ComponentTable Components();
 SerializableTable Serializables();
-LaunchTable LaunchMethods();
 
 }

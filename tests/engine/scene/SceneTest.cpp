@@ -1,9 +1,9 @@
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/AuthoredEvent.h"
 #include "engine/scene/ComponentTable.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
 #include "support/engine/EngineTest.h"
 

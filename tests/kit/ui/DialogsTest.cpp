@@ -114,7 +114,8 @@ TEST_F(DialogsTest, RenameTakesOnlyAValidName)
 TEST_F(DialogsTest, ARefusedCloseLeavesThePageLiveAndAnEmptiedTextHides)
 {
     std::string words = "Before";
-    const auto page = std::make_shared<ScriptedPage>([&](Page& self) { self.AddElement<ComposedText>()->SetText(words); });
+    const auto page =
+        std::make_shared<ScriptedPage>([&](Page& self) { self.AddElement<ComposedText>()->SetText(words); });
     host->Show(page);
     RunFrames(4);
     page->Close();

@@ -37,8 +37,8 @@ TEST_F(LabelsTest, WordsShowTheirValuesReferencesOrThemselves)
 
 TEST_F(LabelsTest, AMaskHoldsOnlyForExactlyOne)
 {
-    MaskReferences::Initialize({{"Two", [] { return 2; }},
-                                {"Broken", []() -> int { throw std::runtime_error("broken"); }}});
+    MaskReferences::Initialize(
+        {{"Two", [] { return 2; }}, {"Broken", []() -> int { throw std::runtime_error("broken"); }}});
     const auto object = LoadScene("- {name: Mask, components: {ObjectMask: {expression: 1}}, children: [{name: A}]}");
     const auto mask = object->Get<ObjectMask>();
     RunFrames();
@@ -49,8 +49,9 @@ TEST_F(LabelsTest, AMaskHoldsOnlyForExactlyOne)
         const char* reference;
         bool holds;
         bool logs;
-    } cases[] = {{"A == 2", "Two", true, false},     {"A >= 3", "Two", false, false}, {"A", "Two", false, false},
-                 {"A == 0", "Missing", true, false}, {"A ==", "Two", false, true},    {"A == 0", "Broken", false, true}};
+    } cases[] = {{"A == 2", "Two", true, false}, {"A >= 3", "Two", false, false},
+                 {"A", "Two", false, false},     {"A == 0", "Missing", true, false},
+                 {"A ==", "Two", false, true},   {"A == 0", "Broken", false, true}};
     for (const auto& [expression, reference, holds, logs] : cases)
     {
         mask->expression = expression;

@@ -2,7 +2,6 @@
 
 #include "autoplay/player/Headless.h"
 #include "engine/Engine.h"
-#include "game/meta/tutorials/TutorialSettings.h"
 #include "kit/runtime/spaces/Space.h"
 
 namespace Hexpop

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
+#include "game/meta/tutorials/TutorialSettings.h"
 #include "kit/runtime/launch/OnLaunch.h"
 
 namespace Hexpop
@@ -28,6 +29,12 @@ bool LaunchHeadless(const BootOptions& options, const std::function<void()>& set
     if (setUpProfile)
         setUpProfile();
     return Driver::RunUntil(OnLaunch::IsDone);
+}
+
+void SkipTutorials()
+{
+    TutorialSettings::Current().SetHints(false);
+    TutorialSettings::Current().SawTutorial("GamePlay");
 }
 
 }

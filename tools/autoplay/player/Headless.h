@@ -15,4 +15,7 @@ void PrepareHeadless(const GameOptions& options, std::uint64_t seed);
 // when the settings are loaded. False when the launch does not end.
 [[nodiscard]] bool LaunchHeadless(const BootOptions& options, const std::function<void()>& setUpProfile = {});
 
+// For `setUpProfile`: the player has been through the tutorial, and has switched the hints off.
+void SkipTutorials();
+
 }
