@@ -18,6 +18,7 @@
 #include "game/field/kinds/Prickly.h"
 #include "game/field/kinds/Rainbows.h"
 #include "game/field/kinds/SuperBubble.h"
+#include "game/field/life/Life.h"
 #include "game/field/lines/Line.h"
 #include "game/field/lines/Trail.h"
 #include "game/field/obstacles/ObstaclePolygon.h"
@@ -83,6 +84,7 @@ SerializableTable Serializables()
         SerializableType::Of<BeamBubbleModifier>("Hexpop.BeamBubbleModifier"),
         SerializableType::Of<ObstaclePolygon>("Hexpop.ObstaclePolygon"),
         SerializableType::Of<Anchor>("Hexpop.Anchor"),
+        SerializableType::Of<Life>("Hexpop.Life"),
     };
 }
 

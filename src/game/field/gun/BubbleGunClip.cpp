@@ -80,10 +80,8 @@ void BubbleGun::SetBullet(std::shared_ptr<BubbleLevelContent> bullet)
 
 void BubbleGun::SwapBubbles()
 {
-    if (_swapping || !_nextBubble)
-        return;
-    PlayFeedback("Swap");
-    space->coroutine.Run(SwapingBubbles());
+    if (!_swapping && _nextBubble)
+        space->coroutine.Run(SwapingBubbles());
 }
 
 void BubbleGun::UpdateFrame(Updater&)

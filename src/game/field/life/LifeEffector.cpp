@@ -1,0 +1,127 @@
+#include "game/field/life/LifeEffector.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/field/Tokens.h"
+#include "game/field/gun/BubbleGun.h"
+#include "game/field/life/Life.h"
+#include "@Adverts.h"
+#include "@AdvertsSettings.h"
+#include "@ButtonBinder.h"
+#include "@GameSettings.h"
+#include "@Inventory.h"
+#include "@LevelRule.h"
+#include "@ObjectTag.h"
+#include "@Space.h"
+#include "@UIManager.h"
+#include "@Upgrades.h"
+
+namespace Hexpop
+{
+
+namespace
+{
+
+constexpr float offerSeconds = 10;
+constexpr const char* timerTag = "LifeTimer";
+
+void Bind(std::string_view buttonID, std::function<void()> onClick)
+{
+    if (const auto button = Behaviour::GetByID<ButtonBinder>(buttonID))
+    {
+        button->onClick.Clear();
+        button->onClick.Add(std::move(onClick));
+    }
+}
+
+Vector2 PlaceOf(const char* tag, Vector2 fallback)
+{
+    const auto place = ObjectTag::Get<Transform>(tag);
+    return place ? place->position() : fallback;
+}
+
+}
+
+// The buttons and the advert share it, and may outlast the play session.
+struct LifeEffector::Offer
+{
+    bool shown = false;
+    bool requested = false;
+    bool rewarded = false;
+    bool declined = false;
+};
+
+Coroutine LifeEffector::UseLife()
+{
+    const Vector2 from = PlaceOf(indicatorTag, context->Get<BubbleGun>()->position());
+    Kill();
+    if (!GameSettings::Load().GetModule<AdvertsSettings>()->adsEnabled())
+    {
+        co_yield Granting(from);
+        co_return;
+    }
+
+    const auto offer = std::make_shared<Offer>();
+    co_yield Offering(offer, from);
+    if (!offer->rewarded)
+        co_return;
+
+    co_yield UIManager::WaitAnimation();
+    UIManager::Instance()->ShowPreviousPage();
+    co_yield UIManager::WaitAnimation();
+    co_yield Granting(PlaceOf(timerTag, from));
+}
+
+bool LifeEffector::CanExpire() const
+{
+    const auto inventory = context->Get<Inventory>();
+    return inventory && inventory->GetCount() > 0;
+}
+
+Coroutine LifeEffector::Offering(std::shared_ptr<Offer> offer, Vector2 from)
+{
+    Bind("LifeCancel", [offer] { offer->declined = true; });
+    Bind("ContinueAd", [offer] {
+        if (offer->requested || offer->declined || Adverts::CountOfReadyAds(AdType::Rewarded) == 0)
+            return;
+        offer->requested = true;
+        Adverts::ShowAds([offer] { offer->rewarded = true; });
+    });
+
+    const auto timer = ObjectTag::Get<Image>(timerTag);
+    if (timer)
+        timer->fillAmount = 1;
+    Launch(*space, {.from = from,
+                    .target = ObjectTag::Get<Transform>(timerTag),
+                    .onReach = [offer] { offer->shown = true; }});
+    while (!offer->shown)
+        co_yield nextFrame;
+
+    co_yield UIManager::WaitAnimation();
+    UIManager::Instance()->ShowPage("Life");
+    co_yield UIManager::WaitAnimation();
+
+    for (float left = offerSeconds; left > 0 && !offer->requested && !offer->declined; left -= Time::deltaTime())
+    {
+        if (timer)
+            timer->fillAmount = left / offerSeconds;
+        co_yield nextFrame;
+    }
+    while (offer->requested && !offer->rewarded && !offer->declined)
+        co_yield nextFrame;
+    // The page takes a moment to go, and a late press must not start an advert that can give nothing.
+    offer->declined = true;
+}
+
+Coroutine LifeEffector::Granting(Vector2 from)
+{
+    const auto rule = context->Get<LevelRule>();
+    rule->bubbleLost = false;
+    if (const auto life = BubbleLevelContent::GetItem<Life>())
+        life->UseForStatistics(context);
+    co_yield rule->GiftBubblesLogic(Upgrades::LifeExtraBubblesCount(), from);
+    const auto gun = context->Get<BubbleGun>();
+    gun->SetBullet(gun->originalBullet());
+}
+
+}
