@@ -1,10 +1,10 @@
 #include "game/field/life/Life.h"
 
 #include "game/field/life/LifeEffector.h"
-#include "@Inventory.h"
-#include "@Upgrades.h"
-#include "@ObjectTag.h"
-#include "@Space.h"
+#include "game/meta/Inventory.h"
+#include "game/meta/upgrades/Upgrades.h"
+#include "kit/utilities/ObjectTag.h"
+#include "kit/runtime/spaces/Space.h"
 
 namespace Hexpop
 {

@@ -49,6 +49,7 @@ public:
 
     // Flies bubbles into the stock, from `source` or else from the middle of the view.
     Coroutine GiftBubblesLogic(int count, Ref<SpacePhysicalItem> source = nullptr);
+    Coroutine GiftBubblesLogic(int count, Vector2 origin);
 
     std::type_index GetContentBaseType() const override { return typeid(LevelRule); }
 

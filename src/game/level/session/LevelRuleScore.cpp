@@ -113,10 +113,14 @@ void LevelRule::BubblesForLevelComplete()
 
 Coroutine LevelRule::GiftBubblesLogic(int count, Ref<SpacePhysicalItem> source)
 {
+    return GiftBubblesLogic(count, source ? source->position() : context->Get<LevelCamera>()->position());
+}
+
+Coroutine LevelRule::GiftBubblesLogic(int count, Vector2 origin)
+{
     if (count <= 0)
         co_return;
 
-    const Vector2 origin = source ? source->position() : context->Get<LevelCamera>()->position();
     const auto stock = context->Get<Inventory>();
     const auto gun = context->Get<BubbleGun>();
     const auto gift = gun->originalBullet();
