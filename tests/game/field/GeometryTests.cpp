@@ -102,8 +102,11 @@ TEST_F(LineTest, EachKindHasItsNumberOfQuads)
         int smooth;
         std::size_t quads;
     };
-    for (const auto& [type, loop, smooth, quads] : std::vector<Case>{
-             {Thread, true, 0, 5}, {Thread, false, 4, 16}, {Chain, false, 4, 4}, {Chain, true, 0, 5}, {Brick, true, 0, 2}})
+    for (const auto& [type, loop, smooth, quads] : std::vector<Case>{{Thread, true, 0, 5},
+                                                                     {Thread, false, 4, 16},
+                                                                     {Chain, false, 4, 4},
+                                                                     {Chain, true, 0, 5},
+                                                                     {Brick, true, 0, 2}})
     {
         line->type = type;
         line->smooth = smooth;

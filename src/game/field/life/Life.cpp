@@ -3,8 +3,8 @@
 #include "game/field/life/LifeEffector.h"
 #include "game/meta/Inventory.h"
 #include "game/meta/upgrades/Upgrades.h"
-#include "kit/utilities/ObjectTag.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -5,16 +5,15 @@
 #include "game/field/Tokens.h"
 #include "game/field/gun/BubbleGun.h"
 #include "game/field/life/Life.h"
+#include "game/level/session/LevelRule.h"
+#include "game/meta/Inventory.h"
+#include "game/meta/upgrades/Upgrades.h"
+#include "kit/runtime/spaces/Space.h"
+#include "kit/ui/behaviours/ButtonBinder.h"
+#include "kit/ui/pages/UIManager.h"
+#include "kit/utilities/ObjectTag.h"
 #include "services/adverts/Adverts.h"
 #include "services/adverts/AdvertsSettings.h"
-#include "kit/ui/behaviours/ButtonBinder.h"
-#include "kit/serialization/GameSettings.h"
-#include "game/meta/Inventory.h"
-#include "game/level/session/LevelRule.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/runtime/spaces/Space.h"
-#include "kit/ui/pages/UIManager.h"
-#include "game/meta/upgrades/Upgrades.h"
 
 namespace Hexpop
 {
@@ -55,7 +54,7 @@ Coroutine LifeEffector::UseLife()
 {
     const Vector2 from = PlaceOf(indicatorTag, context->Get<BubbleGun>()->position());
     Kill();
-    if (!GameSettings::Load().GetModule<AdvertsSettings>()->adsEnabled())
+    if (!AdvertsSettings::Current().adsEnabled())
     {
         co_yield Granting(from);
         co_return;
@@ -85,15 +84,14 @@ Coroutine LifeEffector::Offering(std::shared_ptr<Offer> offer, Vector2 from)
         if (offer->requested || offer->declined || Adverts::CountOfReadyAds(AdType::Rewarded) == 0)
             return;
         offer->requested = true;
-        Adverts::ShowAds([offer] { offer->rewarded = true; });
+        Adverts::ShowAds([offer] { offer->rewarded = true; }, false, false);
     });
 
     const auto timer = ObjectTag::Get<Image>(timerTag);
     if (timer)
         timer->fillAmount = 1;
-    Launch(*space, {.from = from,
-                    .target = ObjectTag::Get<Transform>(timerTag),
-                    .onReach = [offer] { offer->shown = true; }});
+    Launch(*space,
+           {.from = from, .target = ObjectTag::Get<Transform>(timerTag), .onReach = [offer] { offer->shown = true; }});
     while (!offer->shown)
         co_yield nextFrame;
 

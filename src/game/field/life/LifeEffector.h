@@ -16,8 +16,8 @@ public:
 
     explicit LifeEffector(int moves) : ShotEffector(indicatorTag, moves) {}
 
-    // Uses the life up, and offers the second chance for an advert; without adverts it is a gift. When it is granted, the
-    // lost shot is forgiven and the stock has been refilled by the time this ends.
+    // Uses the life up, and offers the second chance for an advert; without adverts it is a gift. When it is granted,
+    // the lost shot is forgiven and the stock has been refilled by the time this ends.
     Coroutine UseLife();
 
 private:
