@@ -21,7 +21,7 @@ protected:
     EffectsTest()
     {
         RegisterComponents(Utilities::Components());
-        RegisterComponents(UITables::Components());
+        RegisterComponents(UI::Components());
         AnimationClip::Add(DataNode::Parse("test-slide: {tracks: [{target: Art, property: x, keys: [[0, 1], [2, 5]]}]}",
                                            "clips.yaml"));
     }
