@@ -2,7 +2,6 @@
 
 #include "game/meta/boosters/Booster.h"
 #include "game/meta/menu/LoadingTips.h"
-#include "game/meta/menu/Menu.h"
 #include "game/meta/menu/SettingsPage.h"
 #include "game/meta/missions/Mission.h"
 #include "game/meta/missions/MissionPanel.h"
@@ -14,7 +13,13 @@
 #include "game/meta/profile/CurrentUser.h"
 #include "game/meta/profile/MusicController.h"
 #include "game/meta/profile/UserProfile.h"
+#include "game/meta/store/CoinPacks.h"
+#include "game/meta/store/IAPThankYouPage.h"
+#include "game/meta/store/PackTiles.h"
+#include "game/meta/store/PurchaseEntries.h"
+#include "game/meta/store/StoreCustomization.h"
 #include "game/meta/store/StoreItemGroupUI.h"
+#include "game/meta/upgrades/StarTint.h"
 #include "game/meta/tutorials/Finger.h"
 #include "game/meta/tutorials/GamePlayTutorial.h"
 #include "game/meta/tutorials/LevelContentTutorial.h"
@@ -31,7 +36,7 @@ namespace Hexpop::Meta
 ComponentTable Components()
 {
     return {
-        ComponentType::Of<StoreItemUI>(),           ComponentType::Of<UpgradeUI>(),
+        ComponentType::Of<StoreItemUI>(),           ComponentType::Of<UpgradeUI>(),ComponentType::Of<StarTint>(),ComponentType::Of<StoreItemIAPUI>(),ComponentType::Of<StoreItemSubscriptionUI>(),ComponentType::Of<RewardedVideoStoreItemUI>(),
         ComponentType::Of<StoreItemGroupUI>(),      ComponentType::Of<PowerUpBody>(),
         ComponentType::Of<BoosterButton>(),         ComponentType::Of<MissionPanel>(),
         ComponentType::Of<MissionPanelFieldBody>(), ComponentType::Of<MissionsNotification>(),
@@ -54,6 +59,11 @@ SerializableTable Serializables()
         SerializableType::Of<BoosterUpgrade>("Hexpop.BoosterUpgrade"),
         SerializableType::Of<TaskUpgrade>("Hexpop.TaskUpgrade"),
         SerializableType::Of<LifeUpgrade>("Hexpop.LifeUpgrade"),
+        SerializableType::Of<CoinsPack>("Hexpop.CoinsPack"),
+        SerializableType::Of<SubscriptionPack>("Hexpop.SubscriptionPack"),
+        SerializableType::Of<CoinsPackAD>("Hexpop.CoinsPackAD"),
+        SerializableType::Of<DisableADsIAP>("Hexpop.DisableADsIAP"),
+        SerializableType::Of<SubscriptionIAP>("Hexpop.SubscriptionIAP"),
 
         SerializableType::Of<Bonus>("Hexpop.Bonus"),
         SerializableType::Of<ExtraBubbles>("Hexpop.ExtraBubbles"),
@@ -82,7 +92,7 @@ std::vector<LocalizationKeysProvider> KeyProviders()
 {
     return {
         StoreItem::GetKeys,
-        Upgrade::GetKeys,
+        Upgrade::GetKeys,StoreCustomization::GetKeys,IAPThankYouPage::GetKeys,
         SettingsPage::GetKeys,
         LoadingTips::GetKeys,
         Mission::GetLocalizationKeys,

@@ -1,0 +1,38 @@
+#include "game/meta/store/PackTiles.h"
+
+#include "engine/text/Label.h"
+#include "game/meta/store/StoreItemIAP.h"
+#include "kit/ui/behaviours/ButtonBinder.h"
+#include "services/adverts/Adverts.h"
+
+namespace Hexpop
+{
+
+void StoreItemIAPUI::Refresh()
+{
+    StoreItemUI::Refresh();
+    if (const auto item = storeItem.As<StoreItemIAP>())
+        price->SetText(item->iap() ? item->iap()->price() : "...");
+}
+
+void StoreItemIAPUI::Describe(Fields& fields)
+{
+    StoreItemUI::Describe(fields);
+    fields("price", price);
+}
+
+void RewardedVideoStoreItemUI::Refresh()
+{
+    StoreItemUI::Refresh();
+    const bool ready = Adverts::CountOfReadyAds(AdType::Rewarded) > 0;
+    purchaseButton->SetActive(ready);
+    unavailableIndicator->SetActive(!ready);
+}
+
+void RewardedVideoStoreItemUI::Describe(Fields& fields)
+{
+    StoreItemUI::Describe(fields);
+    fields("unavailableIndicator", unavailableIndicator);
+}
+
+}

@@ -1,0 +1,27 @@
+#include "game/meta/store/PurchaseEntries.h"
+
+#include "engine/core/Log.h"
+#include "kit/serialization/GameSettings.h"
+#include "kit/ui/UIRefresh.h"
+#include "services/adverts/AdvertsSettings.h"
+
+namespace Hexpop
+{
+
+DisableADsIAP::DisableADsIAP()
+{
+    onSuccess = [] {
+        GameSettings::Load().GetModule<AdvertsSettings>()->SetADsEnabled(false);
+        RefreshUI();
+    };
+}
+
+SubscriptionIAP::SubscriptionIAP()
+{
+    onSuccess = [] {
+        Log::Info("SubscriptionIAP   Purchase ");
+        RefreshUI();
+    };
+}
+
+}

@@ -1,0 +1,52 @@
+#include "game/meta/store/StoreCustomization.h"
+
+#include "game/Game.h"
+#include "game/meta/menu/Menu.h"
+#include "kit/ui/composed/ComposedPage.h"
+#include "kit/ui/composed/StockPages.h"
+#include "kit/ui/localization/Localization.h"
+#include "services/purchases/VantraIAPIntegration.h"
+
+namespace Hexpop::StoreCustomization
+{
+
+namespace
+{
+
+std::string FailureKey(PurchaseFailureReason reason)
+{
+    return "VantraIAP/PurchaseFailureReason/" + std::string(ToString(reason));
+}
+
+void ShowError(std::string text)
+{
+    ComposedPage::ByID("Popup")->Show(std::make_shared<ErrorPage>(std::move(text)));
+}
+
+}
+
+void InitializeOnLoad()
+{
+    const auto purchasing = Integration::Get<VantraIAPIntegration>();
+    if (!purchasing)
+        return;
+
+    purchasing->onPurchaseFailed.Add(
+        [](PurchaseFailureReason reason) { ShowError(Localization::Get(FailureKey(reason))); });
+    purchasing->onRestore.Add([](bool success) {
+        if (!success)
+            ShowError("Restoration failed");
+    });
+    purchasing->onProcessingStatusChanged.Add(Menu::SetProcessing);
+    purchasing->onPricesUpdate.Add(RefreshUI);
+}
+
+std::vector<std::string> GetKeys()
+{
+    std::vector<std::string> keys;
+    for (int reason = 0; reason <= static_cast<int>(PurchaseFailureReason::Unknown); ++reason)
+        keys.push_back(FailureKey(static_cast<PurchaseFailureReason>(reason)));
+    return keys;
+}
+
+}
