@@ -1,0 +1,105 @@
+#include "MetaTest.h"
+#include "game/level/design/ContentDesign.h"
+#include "game/meta/profile/CurrentUser.h"
+#include "game/meta/profile/MusicController.h"
+#include "game/meta/upgrades/Upgrades.h"
+#include "kit/ui/audio/AudioAssistant.h"
+
+namespace Hexpop
+{
+namespace
+{
+
+using ProfileTest = MetaTest;
+
+TEST_F(ProfileTest, EveryChangeReachesTheFileAndNoOtherDirtiesIt)
+{
+    LaunchToMenu();
+    UserProfile& profile = UserProfile::Current();
+    profile.SetCoins(70);
+    profile.SetBestScore(900);
+    profile.SetPlayCount(3);
+    profile.SetRateUsCount(30);
+    profile.SetIsRateUs(true);
+    profile.SetUpgradeLevel("Super", 2);
+    profile.SetUpgradeLevel("Task", -3);
+
+    const auto stored = Stored<UserProfile>();
+    EXPECT_EQ(stored->Coins(), 70);
+    EXPECT_EQ(stored->BestScore(), 900);
+    EXPECT_EQ(stored->PlayCount(), 3);
+    EXPECT_EQ(stored->RateUsCount(), 30);
+    EXPECT_TRUE(stored->IsRateUs());
+    EXPECT_EQ(stored->GetUpgradeLevel("Super"), 2);
+    EXPECT_EQ(stored->GetUpgradeLevel("Task"), 0);
+
+    profile.SetCoins(70);
+    profile.SetUpgradeLevel("Super", 2);
+    profile.GetUpgradeLevel("Unheard of");
+    EXPECT_FALSE(GameSettings::Load().isDirty());
+
+    profile.AddCoins(std::numeric_limits<int>::max());
+    EXPECT_EQ(profile.Coins(), std::numeric_limits<int>::max());
+
+    CurrentUser::Load()->Save();
+    EXPECT_TRUE(CurrentUser::Load());
+}
+
+TEST_F(ProfileTest, UpgradeTablesFollowThePlayerAndFallBackBeyondTheirEnds)
+{
+    LaunchToMenu({}, [] { UserProfile::Current().SetUpgradeLevel("Reflections", 2); });
+    EXPECT_EQ(Upgrades::Reflections(), 3);
+    EXPECT_FALSE(Upgrades::ReflectionFromBubble());
+    EXPECT_EQ(Upgrades::InitialCharge(), 20);
+
+    EXPECT_EQ(Upgrades::Reflections(4), 0);
+    EXPECT_TRUE(Upgrades::ReflectionFromBubble(4));
+    EXPECT_EQ(Upgrades::InitialCharge(6), 1);
+    for (const auto [level, cost] : {std::pair{-5, 500}, {1, 500}, {5, 15000}, {8, 90000}, {1000, 99999}})
+        EXPECT_EQ(Upgrades::LevelToCost(level), cost) << level;
+}
+
+TEST_F(ProfileTest, MusicResumesTheLastTrackThatWasAskedForWhileItWasOn)
+{
+    LaunchToMenu();
+    MusicController& music = MusicController::Current();
+    const auto audio = AudioAssistant::Instance();
+    EXPECT_EQ(audio->currentTrack(), "Menu");
+
+    music.SetMusicEnable(false);
+    music.Play("Field");
+    EXPECT_EQ(audio->currentTrack(), "");
+    music.SetMusicEnable(true);
+    EXPECT_EQ(audio->currentTrack(), "Menu");
+
+    music.Play("-");
+    EXPECT_EQ(audio->currentTrack(), "Menu");
+    music.SetMusicEnable(false);
+    music.SetMusicEnable(true);
+    EXPECT_EQ(audio->currentTrack(), "");
+}
+
+TEST_F(ProfileTest, TheInventoryKeepsOneStockForEachID)
+{
+    LaunchToMenu();
+    const auto plain = BubbleLevelContent::GetItem("Bubble");
+    const auto super = BubbleLevelContent::GetItem("Super");
+    Inventory inventory;
+    inventory.Add(plain, 5);
+    inventory.Add(super, 2);
+    inventory.Add(Serializator::Clone(*plain), -2);
+    EXPECT_EQ(inventory.GetCount(plain.get()), 3);
+    EXPECT_EQ(inventory.GetNextDesign()->ID(), "Bubble");
+
+    inventory.Add(plain, -4);
+    EXPECT_EQ(inventory.GetCount(plain.get()), 0);
+    EXPECT_EQ(inventory.GetCount(), 1);
+    EXPECT_EQ(inventory.GetNextDesign()->ID(), "Super");
+
+    inventory.Add(super, -2);
+    EXPECT_FALSE(inventory.GetNextDesign());
+    EXPECT_EQ(inventory.GetCount(nullptr), 0);
+}
+
+}
+}
