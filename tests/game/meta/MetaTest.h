@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "game/field/gun/BubbleGun.h"
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelSpace.h"
@@ -9,6 +11,7 @@
 #include "game/meta/profile/UserProfile.h"
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/Serializator.h"
+#include "kit/utilities/CryptKey.h"
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -58,7 +61,7 @@ protected:
     static std::shared_ptr<M> Stored()
     {
         Driver::RunFrames(2);
-        const CryptKey key = CryptKey::Get(GameSettings::PassPhrase());
+        const CryptKey& key = CryptKey::Get(GameSettings::PassPhrase());
         return GameSettings::Open(SettingsFile(Folders::Data() / GameSettings::fileName, &key))->GetModule<M>().Lock();
     }
 };

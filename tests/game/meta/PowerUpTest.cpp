@@ -6,6 +6,7 @@
 #include "game/meta/boosters/Booster.h"
 #include "game/meta/boosters/BoosterEffector.h"
 #include "game/meta/powerups/PowerUpKinds.h"
+#include "kit/serialization/Storage.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/utilities/ObjectTag.h"
 

@@ -1,0 +1,221 @@
+#include "game/meta/tutorials/Tutorial.h"
+
+#include "MetaTest.h"
+#include "engine/platform/Application.h"
+#include "game/field/bubbles/Bubble.h"
+#include "game/level/catalogue/LevelRoad.h"
+#include "game/level/session/LevelRule.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/meta/menu/Menu.h"
+#include "game/meta/missions/MissionPanelField.h"
+#include "game/meta/tutorials/Finger.h"
+#include "game/meta/tutorials/TextHint.h"
+#include "game/meta/tutorials/TutorialSettings.h"
+#include "kit/serialization/Storage.h"
+#include "kit/ui/InputLock.h"
+#include "kit/ui/pages/UIManager.h"
+#include "kit/utilities/ObjectTag.h"
+
+namespace Hexpop
+{
+namespace
+{
+
+bool HasSeen(const std::string& id)
+{
+    return TutorialSettings::Current().IsSawTutorial(id);
+}
+
+class GamePlayTutorialTest : public MetaTest
+{
+protected:
+    void SetUp() override
+    {
+        Launch();
+        ASSERT_TRUE(Driver::RunUntil(HasFinger));
+        Driver::RunSeconds(1);
+    }
+
+    static bool HasFinger() { return !Scene::FindAll<Finger>().empty(); }
+
+    static void ExpectEndedUnseen()
+    {
+        EXPECT_FALSE(Tutorial::IsPlaying());
+        EXPECT_FALSE(HasSeen("GamePlay"));
+        EXPECT_FALSE(HasFinger());
+        EXPECT_TRUE(InputLock::GetAccess("Bind.Home"));
+        EXPECT_TRUE(Menu::CanPause());
+        EXPECT_EQ(LevelRoad::order(), "");
+    }
+};
+
+TEST_F(GamePlayTutorialTest, OnlyTheGunAnswersAndTheFingerGivesWayToATouch)
+{
+    EXPECT_FALSE(Driver::TapButton("Bind.Pause"));
+    const auto loaded = Find<BubbleGun>()->currentBubble();
+    EXPECT_TRUE(Driver::TapButton("Field.Swap"));
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    Driver::RunSeconds(1);
+    EXPECT_EQ(Find<BubbleGun>()->currentBubble(), loaded);
+    EXPECT_EQ(Driver::CurrentPage(), "Field");
+
+    // Below the gun's cone, so that letting go shoots nothing.
+    const Vector2 corner = Find<LevelCamera>()->camera->WorldToScreenPoint(Find<BubbleGun>()->position() + Vector2{2, -0.3f});
+    Driver::TouchDown(corner);
+    Driver::RunSeconds(1);
+    EXPECT_FALSE(HasFinger());
+    Driver::TouchUp(corner);
+    Driver::RunSeconds(1);
+    EXPECT_TRUE(HasFinger());
+}
+
+TEST_F(GamePlayTutorialTest, ALostShotIsForgivenAndReplaced)
+{
+    const auto gun = Find<BubbleGun>();
+    const int stock = Find<Inventory>()->GetCount();
+    const auto shot = Place<Bubble>("Bubble", gun->position() + Vector2{2, 0});
+    shot->bubbleBody->SetupForBullet();
+    shot->rigidbody2D->SetVelocity({0, -10});
+
+    EXPECT_TRUE(Driver::RunUntil([] { return Shows("Oops!"); }, 3));
+    Driver::RunSeconds(4);
+    EXPECT_EQ(Driver::CurrentPage(), "Field");
+    EXPECT_EQ(Find<Inventory>()->GetCount(), stock + 1);
+}
+
+TEST_F(GamePlayTutorialTest, ItEndsWithTheStockAndPlaysAgainAfterARestart)
+{
+    Find<Inventory>()->Add(Find<BubbleGun>()->originalBullet(), -Find<Inventory>()->GetCount());
+    ASSERT_TRUE(Driver::WaitForPage("GameOver"));
+    ExpectEndedUnseen();
+
+    ASSERT_TRUE(Driver::TapButton("Bind.Restart"));
+    EXPECT_TRUE(Driver::RunUntil(HasFinger));
+}
+
+TEST_F(GamePlayTutorialTest, ItEndsWithItsSpace)
+{
+    LevelSpace::Current()->Destroy();
+    Driver::RunFrames(2);
+    ExpectEndedUnseen();
+}
+
+class ScreenHintTest : public MetaTest
+{
+protected:
+    // A session in which only the stone and the lava are new, and neither is on the field yet.
+    void SetUp() override
+    {
+        LaunchToMenu();
+        StartSession();
+        Driver::RunSeconds(2);
+        for (const auto& bubble : LevelSpace::Current()->context()->GetAll<Bubble>())
+        {
+            if (bubble->ID == "Stone" || bubble->ID == "Lava")
+                bubble->ID = "Bubble";
+        }
+        TutorialSettings::Current().SetHints(true);
+        for (const auto& tutorial : Tutorial::storage().items())
+        {
+            if (tutorial->ID != "Stone" && tutorial->ID != "Lava")
+                tutorial->MarkAsComplete();
+        }
+    }
+
+    static std::shared_ptr<Bubble> PlaceInView(std::string_view id, float fromLeftEdge)
+    {
+        const Rect edge = Find<LevelEdges>()->edge();
+        return Place<Bubble>(id, {edge.xMin() + fromLeftEdge, edge.y + 2});
+    }
+
+    static void Trigger()
+    {
+        Tutorial::Event(TutorialTrigger::CameraMoved);
+        Driver::RunSeconds(1.5f);
+    }
+
+    static Vector2 Part(const std::string& name) { return ObjectTag::Get("ScreenHint." + name)->transform().position(); }
+    static bool IsUp() { return Scene::Find("ScreenHint")->activeSelf(); }
+};
+
+TEST_F(ScreenHintTest, NewObjectsInViewAreExplainedOneAfterAnother)
+{
+    PlaceInView("Stone", 0.2f);
+    Trigger();
+    EXPECT_FALSE(Tutorial::IsPlaying());
+
+    const auto nearest = PlaceInView("Stone", 2);
+    PlaceInView("Lava", 0.3f);
+    Trigger();
+    EXPECT_TRUE(Shows("matches no color"));
+    EXPECT_LT(Distance(Part("Focus"), nearest->position()), 0.01f);
+    EXPECT_LT(Distance(Part("Arrow"), nearest->position()), 0.05f);
+    EXPECT_NEAR(Part("Bubble").y, nearest->position().y + 2, 0.05f);
+
+    ASSERT_TRUE(Driver::TapButton("ScreenHint.Close"));
+    EXPECT_FALSE(HasSeen("Stone"));
+    Driver::RunSeconds(1.5f);
+    EXPECT_TRUE(HasSeen("Stone"));
+    EXPECT_TRUE(Shows("burns any bubble"));
+}
+
+TEST_F(ScreenHintTest, AHintOutlastsAPauseButEndsUnseenWithAnotherPageOrTheSession)
+{
+    PlaceInView("Stone", 2);
+    Trigger();
+    for (const char* page : {"Pause", "Field"})
+    {
+        UIManager::Instance()->ShowPage(page);
+        ASSERT_TRUE(Driver::WaitForPage(page));
+        EXPECT_TRUE(IsUp());
+    }
+
+    for (const char* page : {"Life", "Field"})
+    {
+        UIManager::Instance()->ShowPage(page);
+        ASSERT_TRUE(Driver::WaitForPage(page));
+    }
+    EXPECT_FALSE(Tutorial::IsPlaying());
+
+    Trigger();
+    EXPECT_TRUE(IsUp());
+    LevelSpace::Current()->Destroy();
+    Driver::RunSeconds(1);
+    EXPECT_FALSE(IsUp());
+    EXPECT_FALSE(Tutorial::IsPlaying());
+    EXPECT_FALSE(HasSeen("Stone"));
+}
+
+TEST_F(ScreenHintTest, AHintThatCannotShowIsNotChainedAgain)
+{
+    PlaceInView("Stone", 2);
+    ObjectTag::Get<ObjectTag>("ScreenHint.Arrow")->Remove();
+    Trigger();
+    EXPECT_FALSE(Tutorial::IsPlaying());
+    EXPECT_FALSE(HasSeen("Stone"));
+}
+
+TEST_F(ScreenHintTest, ATextHintWaitsItsDelayHidesAndIsTrimmedAway)
+{
+    const auto hint = Place<TextHint>("TextHint", Find<LevelCamera>()->position());
+    hint->delay = 1;
+    hint->ShowAndHide("First", 1);
+    Driver::RunSeconds(0.9f);
+    EXPECT_FALSE(Shows("First"));
+    Driver::RunSeconds(0.7f);
+    EXPECT_TRUE(Shows("First"));
+    hint->Show("Second");
+    EXPECT_TRUE(Shows("Second"));
+    Driver::RunSeconds(1.2f);
+    EXPECT_FALSE(hint->IsShown());
+
+    hint->Show("Third");
+    hint->Trim();
+    Driver::RunSeconds(1.2f);
+    EXPECT_FALSE(hint->IsAlive());
+    EXPECT_FALSE(Shows("Third"));
+}
+
+}
+}
