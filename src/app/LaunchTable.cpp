@@ -8,6 +8,8 @@
 #include "game/meta/menu/LoadingTips.h"
 #include "game/meta/menu/Menu.h"
 #include "game/meta/profile/MusicController.h"
+#include "game/meta/store/IAPThankYouPage.h"
+#include "game/meta/store/StoreCustomization.h"
 #include "game/meta/store/StoreItem.h"
 #include "game/meta/upgrades/Upgrade.h"
 #include "kit/runtime/content/Behaviour.h"
@@ -59,7 +61,9 @@ LaunchTable LaunchMethods()
         {0, "Zerith.Jobs.JobSystem:Initialize", Worker, JobSystem::Initialize},
         {0, "Zerith.ContentManager.ContextedBehaviour:InitializeOnLoad", Main, ContextedBehaviour::InitializeOnLoad},
         {0, "Hexpop.BubbleCollision:InitializeOnLoad", Worker, InitializeCollisionRules},
+        {0, "Hexpop.IAPThankYouPage:InitializeOnLoad", Main, IAPThankYouPage::InitializeOnLoad},
         {0, "Hexpop.RainbowProvider:Initialize", Worker, RainbowProvider::Initialize},
+        {0, "Hexpop.StoreCustomization:InitializeOnLoad", Main, StoreCustomization::InitializeOnLoad},
         {0, "Hexpop.StoreItem:Initialize", Main, StoreItem::Initialize},
         {1, "Hexpop.Upgrade:Launch", Main, Upgrade::Launch},
         {100, "Zerith.ComposedPages.ComposedPage:PrepareElements", Main, ComposedPage::PrepareElements},

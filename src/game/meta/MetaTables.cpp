@@ -19,13 +19,13 @@
 #include "game/meta/store/PurchaseEntries.h"
 #include "game/meta/store/StoreCustomization.h"
 #include "game/meta/store/StoreItemGroupUI.h"
-#include "game/meta/upgrades/StarTint.h"
 #include "game/meta/tutorials/Finger.h"
 #include "game/meta/tutorials/GamePlayTutorial.h"
 #include "game/meta/tutorials/LevelContentTutorial.h"
 #include "game/meta/tutorials/TextHint.h"
 #include "game/meta/tutorials/TextHintBody.h"
 #include "game/meta/tutorials/TutorialSettings.h"
+#include "game/meta/upgrades/StarTint.h"
 #include "game/meta/upgrades/UpgradeKinds.h"
 #include "game/meta/upgrades/UpgradeUI.h"
 #include "kit/utilities/Collections.h"
@@ -36,11 +36,20 @@ namespace Hexpop::Meta
 ComponentTable Components()
 {
     return {
-        ComponentType::Of<StoreItemUI>(),           ComponentType::Of<UpgradeUI>(),ComponentType::Of<StarTint>(),ComponentType::Of<StoreItemIAPUI>(),ComponentType::Of<StoreItemSubscriptionUI>(),ComponentType::Of<RewardedVideoStoreItemUI>(),
-        ComponentType::Of<StoreItemGroupUI>(),      ComponentType::Of<PowerUpBody>(),
-        ComponentType::Of<BoosterButton>(),         ComponentType::Of<MissionPanel>(),
-        ComponentType::Of<MissionPanelFieldBody>(), ComponentType::Of<MissionsNotification>(),
-        ComponentType::Of<TextHintBody>(),          ComponentType::Of<Finger>(),
+        ComponentType::Of<StoreItemUI>(),
+        ComponentType::Of<UpgradeUI>(),
+        ComponentType::Of<StarTint>(),
+        ComponentType::Of<StoreItemIAPUI>(),
+        ComponentType::Of<StoreItemSubscriptionUI>(),
+        ComponentType::Of<RewardedVideoStoreItemUI>(),
+        ComponentType::Of<StoreItemGroupUI>(),
+        ComponentType::Of<PowerUpBody>(),
+        ComponentType::Of<BoosterButton>(),
+        ComponentType::Of<MissionPanel>(),
+        ComponentType::Of<MissionPanelFieldBody>(),
+        ComponentType::Of<MissionsNotification>(),
+        ComponentType::Of<TextHintBody>(),
+        ComponentType::Of<Finger>(),
     };
 }
 
@@ -92,7 +101,9 @@ std::vector<LocalizationKeysProvider> KeyProviders()
 {
     return {
         StoreItem::GetKeys,
-        Upgrade::GetKeys,StoreCustomization::GetKeys,IAPThankYouPage::GetKeys,
+        Upgrade::GetKeys,
+        StoreCustomization::GetKeys,
+        IAPThankYouPage::GetKeys,
         SettingsPage::GetKeys,
         LoadingTips::GetKeys,
         Mission::GetLocalizationKeys,

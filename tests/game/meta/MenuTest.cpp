@@ -31,7 +31,8 @@ protected:
 
     static void Flip(std::string_view title)
     {
-        ASSERT_TRUE(Driver::Tap(&Driver::FindText(title)->GetInParent<ComposedToggle>()->object().GetInChildren<Toggle>()->object()));
+        ASSERT_TRUE(Driver::Tap(
+            &Driver::FindText(title)->GetInParent<ComposedToggle>()->object().GetInChildren<Toggle>()->object()));
     }
 };
 
@@ -82,9 +83,10 @@ TEST_F(MenuTest, LinksOpenEscapedAddresses)
     Press("Settings", "Launcher");
     Driver::Settle();
     ASSERT_TRUE(Driver::Tap(Driver::FindText("Privacy policy")));
-    EXPECT_THAT(opened, ElementsAre("market://details?id=" + Application::identifier(),
-                                    testing::MatchesRegex("mailto:.*@.*[?]subject=Pop%20%26%20Drop%2B%20v.*%20Support&body="),
-                                    StartsWith("https://")));
+    EXPECT_THAT(opened,
+                ElementsAre("market://details?id=" + Application::identifier(),
+                            testing::MatchesRegex("mailto:.*@.*[?]subject=Pop%20%26%20Drop%2B%20v.*%20Support&body="),
+                            StartsWith("https://")));
 }
 
 TEST_F(MenuTest, TheProcessingOverlayBlocksThePageAndAResultPageClosesItself)

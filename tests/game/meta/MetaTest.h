@@ -51,9 +51,8 @@ protected:
 
     static bool Shows(std::string_view text)
     {
-        return std::ranges::any_of(Driver::VisibleTexts(), [text](const std::string& shown) {
-            return shown.find(text) != std::string::npos;
-        });
+        return std::ranges::any_of(Driver::VisibleTexts(),
+                                   [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
     }
 
     // A module as the next launch would find it.

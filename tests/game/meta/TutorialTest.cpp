@@ -61,7 +61,8 @@ TEST_F(GamePlayTutorialTest, OnlyTheGunAnswersAndTheFingerGivesWayToATouch)
     EXPECT_EQ(Driver::CurrentPage(), "Field");
 
     // Below the gun's cone, so that letting go shoots nothing.
-    const Vector2 corner = Find<LevelCamera>()->camera->WorldToScreenPoint(Find<BubbleGun>()->position() + Vector2{2, -0.3f});
+    const Vector2 corner =
+        Find<LevelCamera>()->camera->WorldToScreenPoint(Find<BubbleGun>()->position() + Vector2{2, -0.3f});
     Driver::TouchDown(corner);
     Driver::RunSeconds(1);
     EXPECT_FALSE(HasFinger());
@@ -135,7 +136,10 @@ protected:
         Driver::RunSeconds(1.5f);
     }
 
-    static Vector2 Part(const std::string& name) { return ObjectTag::Get("ScreenHint." + name)->transform().position(); }
+    static Vector2 Part(const std::string& name)
+    {
+        return ObjectTag::Get("ScreenHint." + name)->transform().position();
+    }
     static bool IsUp() { return Scene::Find("ScreenHint")->activeSelf(); }
 };
 

@@ -14,6 +14,7 @@
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/ObjectTag.h"
 #include "kit/utilities/Saturating.h"
+#include "services/shell/StoreLinks.h"
 
 #include <fmt/format.h>
 
@@ -139,13 +140,13 @@ void SetProcessing(bool value)
 
 void OpenAppStorePage()
 {
-    Url::Open("market://details?id=" + Application::identifier());
+    Url::Open(StoreLinks::MarketPage(Application::identifier()));
 }
 
 void OpenHelpPopup()
 {
     const auto subject = fmt::format("{} v{} Support", Application::productName(), Application::version());
-    Url::Open(fmt::format("mailto:{}?subject={}&body=", Config::Text("links.supportMail"), Url::Escape(subject)));
+    Url::Open(fmt::format("mailto:{}?subject={}&body=", Config::Text("addresses.supportMail"), Url::Escape(subject)));
 }
 
 }

@@ -18,7 +18,7 @@
 #include "kit/ui/localization/Localization.h"
 #include "services/adverts/AdvertsSettings.h"
 #include "services/games/MyGoogleManager.h"
-#include "services/purchases/VantraIAPIntegration.h"
+#include "services/purchases/AdRemoval.h"
 
 #include <fmt/format.h>
 
@@ -52,12 +52,12 @@ Ref<M> Module()
 bool IsSignedIn()
 {
     const auto account = MyGoogleManager::Instance();
-    return account && account->IsSignIn();
+    return account && account->IsLogIn();
 }
 
 void RestorePurchases()
 {
-    if (const auto purchasing = Integration::Get<VantraIAPIntegration>())
+    if (const auto purchasing = VantraIAPIntegration::Find())
         purchasing->RestorePurchases();
 }
 
@@ -83,13 +83,12 @@ void SettingsPage::SignInOut()
 
 void SettingsPage::DisableADs()
 {
-    if (const auto purchasing = Integration::Get<VantraIAPIntegration>())
-        purchasing->Purchase(purchasing->GetIAP("disableads"));
+    AdRemoval::Purchase();
 }
 
 void SettingsPage::PrivacyPolicy()
 {
-    Url::Open(Config::Text("links.privacyPolicy"));
+    Url::Open(Config::Text("addresses.privacyPolicy"));
 }
 
 void SettingsPage::Building()
@@ -111,7 +110,7 @@ void SettingsPage::Building()
     if (isIOS)
         AddButton("Game Center", [] {});
     AddButton(IsSignedIn() ? "Google Sign Out" : "Google Sign In", SignInOut);
-    if (Module<AdvertsSettings>()->adsEnabled())
+    if (AdvertsSettings::Current().adsEnabled())
         AddButton(Caption("disableADs"), DisableADs);
     if (isIOS)
         AddButton(Caption("restore"), RestorePurchases);
@@ -124,7 +123,8 @@ void SettingsPage::AddLanguageSelector()
     const auto languages = LanguageContent::GetSupportedLanguages();
     std::vector<std::string> names;
     for (const Language language : languages)
-        names.push_back(fmt::format("{}<br><size=60%>{}</size>", Localization::Get(LanguageKey(language)), ToString(language)));
+        names.push_back(
+            fmt::format("{}<br><size=60%>{}</size>", Localization::Get(LanguageKey(language)), ToString(language)));
 
     const auto selector = AddElement<ComposedValueSelector>();
     selector->SetText(Caption("language"));

@@ -23,7 +23,7 @@ constexpr FloatRange messageHeight{50, 200};
 
 void IAPThankYouPage::InitializeOnLoad()
 {
-    if (const auto purchasing = Integration::Get<VantraIAPIntegration>())
+    if (const auto purchasing = VantraIAPIntegration::Find())
         purchasing->onGratitude.Add([] { ComposedPage::ByID("Popup")->Show(std::make_shared<IAPThankYouPage>()); });
 }
 

@@ -12,7 +12,7 @@ void StoreItemIAPUI::Refresh()
 {
     StoreItemUI::Refresh();
     if (const auto item = storeItem.As<StoreItemIAP>())
-        price->SetText(item->iap() ? item->iap()->price() : "...");
+        price->SetText(item->iap() ? item->iap()->Price() : "...");
 }
 
 void StoreItemIAPUI::Describe(Fields& fields)

@@ -1,7 +1,6 @@
 #include "game/meta/store/PurchaseEntries.h"
 
 #include "engine/core/Log.h"
-#include "kit/serialization/GameSettings.h"
 #include "kit/ui/UIRefresh.h"
 #include "services/adverts/AdvertsSettings.h"
 
@@ -11,7 +10,7 @@ namespace Hexpop
 DisableADsIAP::DisableADsIAP()
 {
     onSuccess = [] {
-        GameSettings::Load().GetModule<AdvertsSettings>()->SetADsEnabled(false);
+        AdvertsSettings::Current().SetADsEnabled(false);
         RefreshUI();
     };
 }

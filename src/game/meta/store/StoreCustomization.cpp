@@ -15,7 +15,7 @@ namespace
 
 std::string FailureKey(PurchaseFailureReason reason)
 {
-    return "VantraIAP/PurchaseFailureReason/" + std::string(ToString(reason));
+    return "VantraIAP/PurchaseFailureReason/" + ToString(reason);
 }
 
 void ShowError(std::string text)
@@ -27,7 +27,7 @@ void ShowError(std::string text)
 
 void InitializeOnLoad()
 {
-    const auto purchasing = Integration::Get<VantraIAPIntegration>();
+    const auto purchasing = VantraIAPIntegration::Find();
     if (!purchasing)
         return;
 

@@ -10,7 +10,7 @@ std::shared_ptr<VantraIAPIntegration::IAP> StoreItemIAP::iap()
     if (_iap)
         return _iap;
 
-    const auto purchasing = Integration::Get<VantraIAPIntegration>();
+    const auto purchasing = VantraIAPIntegration::Find();
     _iap = purchasing ? purchasing->GetIAP(iapID) : nullptr;
     if (_iap)
         _iap->onSuccess = [item = Ref(this)] { item->OnPurchase(); };
@@ -26,7 +26,7 @@ Ref<Transform> StoreItemIAP::EmitBody()
 
 void StoreItemIAP::OnClick()
 {
-    if (const auto purchasing = Integration::Get<VantraIAPIntegration>())
+    if (const auto purchasing = VantraIAPIntegration::Find())
         purchasing->Purchase(iap());
 }
 
