@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "services/Services.h"
+
+#include <functional>
+#include <optional>
+
+namespace Hexpop
+{
+
+// The answer to one request of a service. Yield it to wait for that. It lives on the heap, because an answer may come
+// when the routine that asked is gone.
+template <class T>
+class Reply final : public IRoutine
+{
+public:
+    // The callback to hand to the service.
+    std::function<void(const T&)> Receiver() const
+    {
+        return [answer = answer](const T& value) { *answer = value; };
+    }
+
+    bool MoveNext() override { return !answer->has_value(); }
+
+    // Throws before the answer has come.
+    const T* operator->() const { return &answer->value(); }
+
+private:
+    std::shared_ptr<std::optional<T>> answer = std::make_shared<std::optional<T>>();
+};
+
+}
