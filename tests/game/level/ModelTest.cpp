@@ -104,11 +104,11 @@ TEST_F(ModelTest, ASlotListsItsLayersInOrderAndHoldsOneBubble)
 TEST_F(ModelTest, ALevelIsReadFromItsTextWhenItIsWanted)
 {
     const auto level = CastPointer<EndlessLevelPattern>(LevelPattern::Load(
-        R"({ "type":"Hexpop.EndlessLevelPattern", "levelRange":"(2;5)", "size":"11x13", "id":"a", "bubbles":{
+        R"text({ "type":"Hexpop.EndlessLevelPattern", "levelRange":"(2;5)", "size":"11x13", "id":"a", "bubbles":{
            { "type":"Hexa", "coordinate":"10x12", "content":{
              { "type":"HexaContentDesign", "ID":"Rope", "targetCoord":"-1x3" },
              { "type":"HexaContentDesign", "ID":"Missing" },
-             { "type":"HexaContentDesign", "ID":"Bubble" } } } } })",
+             { "type":"HexaContentDesign", "ID":"Bubble" } } } } })text",
         true));
     EXPECT_TRUE(level->slots.empty());
     EXPECT_EQ(level->worldName, "Default");

@@ -1,5 +1,6 @@
 #include "LevelTest.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/WorldText.h"
 #include "game/field/gun/BubbleGun.h"
@@ -9,6 +10,8 @@
 #include "game/meta/profile/UserProfile.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/pages/UIManager.h"
+#include "services/analytics/Analytic.h"
+#include "services/analytics/DebugAnalyticsIntegration.h"
 
 namespace Hexpop
 {
@@ -73,6 +76,35 @@ TEST_F(SessionTest, AnEmptyStockEndsTheSessionAndARestartFreesIt)
     EXPECT_EQ(oldContext.Lock() ? oldContext->Count<ILiveContexted>() : 0, 0);
     EXPECT_EQ(Member<LevelRule>()->GetScore(), 0);
     EXPECT_EQ(UserProfile::Current().PlayCount(), played + 1);
+}
+
+TEST_F(SessionTest, EachLevelAndTheSessionAreReportedWithTheirOwnFigures)
+{
+    Play();
+    const auto recorder = CastOne<DebugAnalyticsIntegration>(Analytic::AllActive());
+    const auto last = [&](const std::string& name) {
+        Segmentation segments;
+        for (const auto& event : recorder->events)
+            segments = event.name == name ? event.dict : segments;
+        return segments;
+    };
+
+    for (const int next : {2, 3})
+    {
+        ASSERT_TRUE(RunUntil([] { return Member<LevelRule>()->Has(LevelRule::State::OnLevel); }));
+        Events().onShoot(*BubbleAt({0, 12}));
+        PopEverything();
+        ASSERT_TRUE(RunUntil([next] { return Member<LevelRoad>()->level == next; }));
+    }
+    Member<LevelRule>()->bubbleLost = true;
+    ASSERT_TRUE(Driver::WaitForPage("GameOver"));
+
+    using Row = Segmentation::value_type;
+    EXPECT_THAT(last("Level Complete"),
+                testing::IsSupersetOf({Row("Pattern", "plain"), Row("Name", "Untitled"), Row("Biome", "None"),
+                                       Row("Score", "50"), Row("Hit", "5"), Row("Shoots", "1")}));
+    EXPECT_THAT(last("Session Complete"),
+                testing::IsSupersetOf({Row("Levels", "3"), Row("Score", "100"), Row("Hit", "10"), Row("Shoots", "2")}));
 }
 
 TEST_F(SessionTest, AShotThatFallsOutEndsTheSession)

@@ -109,7 +109,7 @@ void LevelStatistic::OnCompleteLevel()
 {
     Send("Level Complete",
          {Segment::New("Pattern", patternID), Segment::New("Name", patternName),
-          Segment::New("Biome", Hexpop::ToString(patternBiome))},
+          Segment::New("Biome", patternBiome)},
          ForEachCollection(FiguresOf(stage), GetProgressSegments()));
 }
 
