@@ -30,7 +30,8 @@ LevelTest::Pattern LevelTest::MakeLevel(std::string ID, const std::vector<std::s
             const bool mounted = cell >= 'A';
             const auto bubble = Design("Bubble");
             bubble->GetVariable<ColoredVariable>()->color = static_cast<ItemColor>(cell - (mounted ? 'A' : '0'));
-            const auto slot = level->slots.emplace_back(std::make_shared<HexaSlotDesign>(hexa{column, height - 1 - row}));
+            const auto slot =
+                level->slots.emplace_back(std::make_shared<HexaSlotDesign>(hexa{column, height - 1 - row}));
             slot->AddContent(bubble);
             if (mounted)
                 slot->AddContent(Design("Mount"));

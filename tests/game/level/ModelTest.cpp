@@ -89,8 +89,8 @@ TEST_F(ModelTest, ASlotListsItsLayersInOrderAndHoldsOneBubble)
 {
     HexaSlotDesign slot;
     const auto balloon = Design("Balloon");
-    for (const auto& design :
-         {Design("Peg"), Design("Anchor"), balloon, Design("Stone"), Design("Mount"), balloon, Design("Bubble"), Design("Gun")})
+    for (const auto& design : {Design("Peg"), Design("Anchor"), balloon, Design("Stone"), Design("Mount"), balloon,
+                               Design("Bubble"), Design("Gun")})
         slot.AddContent(design);
     EXPECT_THAT(IDs(slot), ElementsAre("Bubble", "Balloon", "Mount", "Anchor", "Peg"));
     EXPECT_EQ(slot.GetCurrentColor(), ItemColor::Unknown);

@@ -113,7 +113,8 @@ TEST_F(SessionTest, AShotThatFallsOutEndsTheSession)
     bool lost = false;
     Events().onLostBubble.Add([&] { lost = true; });
     RunSeconds(1);
-    const Vector2 above = Member<LevelCamera>()->camera->WorldToScreenPoint(Member<BubbleGun>()->position() + Vector2{0, 5});
+    const Vector2 above =
+        Member<LevelCamera>()->camera->WorldToScreenPoint(Member<BubbleGun>()->position() + Vector2{0, 5});
     Driver::Drag(above, above);
 
     ASSERT_TRUE(Driver::WaitForPage("GameOver"));

@@ -8,7 +8,6 @@
 #include "game/level/stage/LevelEdges.h"
 #include "game/level/stage/UIAreaRect.h"
 #include "game/meta/missions/MissionPanelField.h"
-#include "game/meta/profile/UserProfile.h"
 
 namespace Hexpop
 {
@@ -78,7 +77,7 @@ TEST_F(StageTest, TheViewLiftsAsTheLowestRowsGoAndThawsWhatComesNear)
     const auto rule = Member<LevelRule>();
     const auto high = BubbleAt({5, 19});
     EXPECT_EQ(high->rigidbody2D->bodyType(), BodyType::Static);
-    EXPECT_EQ(static_cast<int>(rule->GetState()), 22);
+    EXPECT_TRUE(RunUntil([&] { return static_cast<int>(rule->GetState()) == 22; }, 2));
 
     for (int row = 0; row < 6; ++row)
         BubbleAt({4, row})->chunk()->Hit();
@@ -86,7 +85,7 @@ TEST_F(StageTest, TheViewLiftsAsTheLowestRowsGoAndThawsWhatComesNear)
     ASSERT_TRUE(RunUntil([&] { return !rule->Has(LevelRule::State::Lifting); }));
 
     const Rect edge = edges->edge();
-    EXPECT_NEAR(edge.y + 0.4f * edge.height, BubbleAt({5, 6})->GetLiner(), 0.03f);
+    EXPECT_NEAR(edge.y + 0.4f * edge.height, BubbleAt({5, 6})->GetLiner(), 0.05f);
     EXPECT_NEAR(Bounds("Edge Bottom").yMax(), edge.y, 0.001f);
     EXPECT_EQ(high->rigidbody2D->bodyType(), BodyType::Dynamic);
 }
@@ -106,7 +105,7 @@ TEST_F(StageTest, AClearedLevelIsFollowedByTheNextAboveTheView)
     EXPECT_THAT(heard, ElementsAre("complete", "start"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a broken listener")));
     EXPECT_EQ(TextOf("FieldUI.NextLevelNumber"), "2");
-    EXPECT_FLOAT_EQ(edges->offset, oldTop + 1);
+    EXPECT_FLOAT_EQ(Member<MissionPanelField>()->position().y, oldTop + 1);
 
     ASSERT_TRUE(RunUntil([&] { return !Member<LevelRule>()->Has(LevelRule::State::Lifting); }));
     RunSeconds(5);
@@ -116,7 +115,6 @@ TEST_F(StageTest, AClearedLevelIsFollowedByTheNextAboveTheView)
 TEST_F(StageTest, WallsReachDownToTheGunWhenALaterStageStandsOnTheMissionPanel)
 {
     Play();
-    UserProfile::Current().SetCurrentMission(nullptr);
     const auto edges = Member<LevelEdges>();
     const Rect oldEdge = edges->edge();
 

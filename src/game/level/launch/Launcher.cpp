@@ -19,7 +19,8 @@ namespace Hexpop
 namespace
 {
 
-// Whatever mission was saved gives way to a completed copy of the last one, so no session has a mission.
+// Whatever mission was saved gives way to a completed copy of the last one. The first stage of the run then finds no
+// mission to go on to, and the one after it starts over with the first.
 void MarkAllMissionsComplete()
 {
     const auto last = GetMax(Mission::storage().items(), [](const auto& mission) { return mission->order; });

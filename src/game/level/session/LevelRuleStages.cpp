@@ -32,6 +32,8 @@ constexpr float fallPollSeconds = 0.2f;
 
 // World units and seconds. A lift slows down over its last unit.
 constexpr float minLiftHeight = 0.1f;
+// A structure creeps for many seconds as it settles. A lift that followed that would hold up the level check.
+constexpr float creepHeight = 0.01f;
 constexpr float minLiftSpeed = 0.1f;
 constexpr float maxLiftSpeed = 4;
 constexpr float liftAcceleration = 8;
@@ -123,7 +125,10 @@ Coroutine LevelRule::Lift(Ref<LevelEdges> edges, Rect target)
             continue;
 
         edges->RefreshBodyTypes();
-        target = edges->GetActualEdge().value_or(current);
+        const auto actual = edges->GetActualEdge();
+        if (!actual || (current == target && actual->y < current.y + creepHeight))
+            break;
+        target = *actual;
         target.y = std::max(target.y, current.y);
         if (target == current)
             break;

@@ -108,8 +108,7 @@ void LevelStatistic::OnLevelStart()
 void LevelStatistic::OnCompleteLevel()
 {
     Send("Level Complete",
-         {Segment::New("Pattern", patternID), Segment::New("Name", patternName),
-          Segment::New("Biome", patternBiome)},
+         {Segment::New("Pattern", patternID), Segment::New("Name", patternName), Segment::New("Biome", patternBiome)},
          ForEachCollection(FiguresOf(stage), GetProgressSegments()));
 }
 
