@@ -9,25 +9,10 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 
-#include <cstdlib>
-
 namespace Vantra
 {
 
-namespace
-{
-
-std::filesystem::path MakeTemporaryFolder()
-{
-    std::string path = std::filesystem::temp_directory_path() / "hexpop-test-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw std::runtime_error("Cannot make " + path);
-    return path;
-}
-
-}
-
-EngineTest::EngineTest() : dataFolder(MakeTemporaryFolder())
+EngineTest::EngineTest()
 {
     Clock::MakeVirtual();
     Time::SetTimeScale(1);
@@ -51,9 +36,6 @@ EngineTest::~EngineTest()
     for (const std::string& error : TakeErrors())
         ADD_FAILURE() << "Logged: " << error;
     Log::onMessage().Remove(listener);
-
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
 }
 
 void EngineTest::RunFrames(int count)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ protected:
 
     // Every line logged so far, of any type.
     std::vector<std::string> logLines;
-    const std::filesystem::path dataFolder;
+    const TemporaryFolder scratch;
+    const std::filesystem::path dataFolder = scratch.path();
 
 private:
     std::vector<std::string> errors;

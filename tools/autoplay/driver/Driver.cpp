@@ -1,12 +1,14 @@
 #include "autoplay/driver/Driver.h"
 
 #include "engine/Engine.h"
+#include "engine/core/ProcessWide.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/pages/UIManager.h"
@@ -22,12 +24,25 @@ namespace
 
 constexpr int finger = 0;
 
+struct Watchers
+{
+    Event<> afterFrame;
+};
+
+}
+
+Event<>& afterFrame()
+{
+    return ProcessWide<Watchers>().afterFrame;
 }
 
 void RunFrames(int count)
 {
     for (int i = 0; i < count; ++i)
+    {
         Engine::Step(frameSeconds);
+        afterFrame().Invoke();
+    }
 }
 
 void RunSeconds(float seconds)
@@ -146,6 +161,17 @@ bool TapButton(std::string_view id)
 {
     return std::ranges::any_of(Behaviour::GetAllByID<ButtonBinder>(id),
                                [](const auto& binder) { return Tap(&binder->object()); });
+}
+
+std::vector<Ref<SceneObject>> ReachableControls()
+{
+    std::vector<Ref<SceneObject>> controls;
+    for (const auto& control : Scene::FindAll<Selectable>())
+    {
+        if (control->IsInteractable() && Reach(&control->object()))
+            controls.emplace_back(&control->object());
+    }
+    return controls;
 }
 
 std::vector<std::string> VisibleTexts(const Ref<SceneObject>& root)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "kit/Kit.h"
 
@@ -12,6 +13,9 @@ namespace Zerith::Driver
 {
 
 inline constexpr float frameSeconds = 1.f / 60.f;
+
+// For those who watch the play.
+Event<>& afterFrame();
 
 void RunFrames(int count = 1);
 void RunSeconds(float seconds);
@@ -40,6 +44,9 @@ std::optional<Vector2> Reach(const Ref<SceneObject>& element);
 // Both are false when nothing could be reached. The second takes any button with that ButtonBinder ID.
 [[nodiscard]] bool Tap(const Ref<SceneObject>& element);
 [[nodiscard]] bool TapButton(std::string_view id);
+
+// The controls that a finger can press now, in the order of the scene.
+std::vector<Ref<SceneObject>> ReachableControls();
 
 // The texts of the labels that are active below `root`, or in the whole scene.
 std::vector<std::string> VisibleTexts(const Ref<SceneObject>& root = nullptr);

@@ -5,7 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
+#include "game/meta/profile/UserProfile.h"
 #include "game/meta/tutorials/TutorialSettings.h"
+#include "game/meta/upgrades/Upgrade.h"
+#include "kit/serialization/Storage.h"
 #include "kit/runtime/launch/OnLaunch.h"
 
 namespace Hexpop
@@ -35,6 +38,12 @@ void SkipTutorials()
 {
     TutorialSettings::Current().SetHints(false);
     TutorialSettings::Current().SawTutorial("GamePlay");
+}
+
+void GrantEveryUpgrade()
+{
+    for (const auto& upgrade : StoreItem::storage().Items<Upgrade>())
+        UserProfile::Current().SetUpgradeLevel(upgrade->ID, upgrade->count);
 }
 
 }

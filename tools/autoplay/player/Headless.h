@@ -17,5 +17,7 @@ void PrepareHeadless(const GameOptions& options, std::uint64_t seed);
 
 // For `setUpProfile`: the player has been through the tutorial, and has switched the hints off.
 void SkipTutorials();
+// For `setUpProfile`: the player owns every upgrade at its highest level.
+void GrantEveryUpgrade();
 
 }
