@@ -11,6 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/catalogue/LevelWorld.h"
+#include "game/level/launch/InitialPoint.h"
 #include "kit/ui/localization/Localization.h"
 
 #include <CLI/CLI.hpp>
@@ -41,10 +42,12 @@ struct Options
 
         commandLine.add_option("--seed", seed, "Feeds every random source");
         commandLine.add_option("--sessions", sessions, "How many sessions to play")->check(CLI::PositiveNumber);
-        commandLine.add_option("--max-levels", levelLimit, "Leaves a session after this many")->check(CLI::PositiveNumber);
+        commandLine.add_option("--max-levels", levelLimit, "Leaves a session after this many")
+            ->check(CLI::PositiveNumber);
         commandLine.add_option("--level", level, "Plays only the level with this ID, once in each session");
         commandLine.add_option("--monkey", monkeyFrames, "Acts at random for this many frames");
-        commandLine.add_option("--tour", tourFolder, "Saves pictures of the pages, the dialogs and play in this folder");
+        commandLine.add_option("--tour", tourFolder,
+                               "Saves pictures of the pages, the dialogs and play in this folder");
         commandLine.add_option("--language", language, "Such as German")->check(isLanguage);
         commandLine.add_flag("--upgrades", upgrades, "Starts with every upgrade bought");
         commandLine.add_flag("--skip-tutorial", skipTutorial, "Starts with the tutorial seen and the hints off");
@@ -63,6 +66,14 @@ void SetUpProfile(const Options& options)
         Tour::SetUpProfile();
     if (options.upgrades)
         GrantEveryUpgrade();
+}
+
+bool LevelExists(const std::string& id)
+{
+    std::ignore = Driver::RunUntil(InitialPoint::IsLevelsLoaded);
+    return std::ranges::any_of(LevelWorld::all(), [&](const LevelWorld& world) {
+        return std::ranges::any_of(world.levels, [&](const auto& level) { return level->levelID == id; });
+    });
 }
 
 bool PlaySessions(const Options& options, Player& player)

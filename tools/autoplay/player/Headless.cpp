@@ -8,8 +8,8 @@
 #include "game/meta/profile/UserProfile.h"
 #include "game/meta/tutorials/TutorialSettings.h"
 #include "game/meta/upgrades/Upgrade.h"
-#include "kit/serialization/Storage.h"
 #include "kit/runtime/launch/OnLaunch.h"
+#include "kit/serialization/Storage.h"
 
 namespace Hexpop
 {

@@ -18,6 +18,8 @@
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/pages/UIPanel.h"
 
+#include <algorithm>
+
 namespace Hexpop
 {
 
@@ -55,8 +57,9 @@ bool CanPress(std::string_view id)
 }
 
 // Repeats the step until the goal is reached. Time is up when `progress` has not changed for too long.
-bool Persist(const std::function<bool()>& isDone, const std::function<void()>& step,
-             const std::function<int()>& progress = [] { return 0; })
+bool Persist(
+    const std::function<bool()>& isDone, const std::function<void()>& step,
+    const std::function<int()>& progress = [] { return 0; })
 {
     double deadline = Clock::Now() + patienceSeconds;
     for (int seen = progress(); !isDone(); step())
@@ -224,7 +227,8 @@ void Player::Shoot(const BubbleGun& gun)
     };
     // A flat shot may point at a control, or past the edge of the screen.
     float distance = aimingDistance;
-    while (distance > 1 && (Canvas::Raycast(pixelAt(distance)) || !Rect::FromCorners({}, Screen::size()).Contains(pixelAt(distance))))
+    while (distance > 1 &&
+           (Canvas::Raycast(pixelAt(distance)) || !Rect::FromCorners({}, Screen::size()).Contains(pixelAt(distance))))
         distance -= 0.5f;
     Aim(pixelAt(distance));
 }

@@ -33,8 +33,8 @@ public:
     void Watch();
     const Tally& tally() const { return _tally; }
 
-    // From wherever the game is into play, and on until the session is over or `levelLimit` levels are cleared, in which
-    // case it leaves for the menu. False when the game got stuck.
+    // From wherever the game is into play, and on until the session is over or `levelLimit` levels are cleared, in
+    // which case it leaves for the menu. False when the game got stuck.
     [[nodiscard]] bool PlaySession(int levelLimit);
     // Closes what is open until the game can be played or the menu is up. False when neither can be reached.
     [[nodiscard]] bool FindWayOut();

@@ -41,14 +41,17 @@ using BubbleSet = std::set<const Bubble*>;
 
 bool IsGlued(const Bubble& bubble)
 {
-    return std::ranges::any_of(bubble.modifiers, [](const auto& each) { return bool(each.template As<IBubbleGlue>()); });
+    return std::ranges::any_of(bubble.modifiers,
+                               [](const auto& each) { return bool(each.template As<IBubbleGlue>()); });
 }
 
 class Planner
 {
 public:
     Planner(const BubbleGun& gun, const Bubble& shot)
-        : shot(shot), origin(gun.position()), view(gun.context->Get<LevelEdges>()->edge()),
+        : shot(shot),
+          origin(gun.position()),
+          view(gun.context->Get<LevelEdges>()->edge()),
           structure(gun.context->GetAll<Bubble>([](const Bubble& each) { return each.chunk() && each.IsLasting(); }))
     {
     }
