@@ -8,7 +8,7 @@ void StarTint::ModifyMesh(VertexStream& mesh)
     for (Vertex& vertex : mesh)
     {
         const Color given = vertex.color.ToColor();
-        vertex.color = Color32::From(Lerp(unlitColor, Color::white, given.r).WithAlpha(given.a));
+        vertex.color = Color32::From(Lerp(unlitColor, Color::white, given.r) * Color::white.WithAlpha(given.a));
     }
 }
 
