@@ -94,7 +94,7 @@ SerializableTable Serializables()
 
 std::vector<MaskReferences::Reference> References()
 {
-    return {{"BestScore", UserProfile::BestScoreReference}};
+    return {{"BestScore", UserProfile::BestScoreReference}, {"Coins", [] { return UserProfile::Current().Coins(); }}};
 }
 
 std::vector<LocalizationKeysProvider> KeyProviders()

@@ -10,6 +10,8 @@
 #include "game/meta/profile/UserProfile.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/pages/UIManager.h"
+#include "kit/ui/pages/UIPanel.h"
+#include "kit/utilities/ObjectTag.h"
 #include "services/analytics/Analytic.h"
 #include "services/analytics/DebugAnalyticsIntegration.h"
 
@@ -60,12 +62,15 @@ TEST_F(SessionTest, AnEmptyStockEndsTheSessionAndARestartFreesIt)
 {
     Play();
     Member<LevelRule>()->AddScorePoint(500);
+    UserProfile::Current().SetCoins(77);
     EmptyTheStock();
     ASSERT_TRUE(Driver::WaitForPage("GameOver"));
     EXPECT_EQ(TextOf("GameOver.Reason"), Localization::Get(SessionTexts::outOfBubblesLocalizedKey));
     EXPECT_LT(std::stoi(TextOf("TotalScore")), 500);
     RunSeconds(1.5f);
     EXPECT_EQ(TextOf("TotalScore"), "500");
+    EXPECT_THAT(Driver::VisibleTexts(&ObjectTag::Get("TotalScore")->GetInParent<UIPanel>()->object()),
+                testing::Contains("77"));
 
     const auto oldSpace = LevelSpace::Current();
     const auto oldContext = oldSpace->context();
