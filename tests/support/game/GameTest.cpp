@@ -2,6 +2,7 @@
 
 #include "autoplay/player/Headless.h"
 #include "engine/Engine.h"
+#include "engine/platform/Application.h"
 #include "kit/runtime/spaces/Space.h"
 
 namespace Hexpop
@@ -17,6 +18,11 @@ void Require(bool condition, const std::string& failure)
         throw std::runtime_error(failure + "; the page is '" + Driver::CurrentPage() + "'");
 }
 
+}
+
+GameTest::GameTest()
+{
+    Application::SetDebugBuild(false);
 }
 
 GameTest::~GameTest()

@@ -8,9 +8,11 @@ namespace Hexpop
 {
 
 // The whole game without a window, on a fresh data folder. Play it through Driver.
+// It runs as the release build does, without the developer tools, unless the test calls SetDebugBuild(true).
 class GameTest : public EngineTest
 {
 protected:
+    GameTest();
     ~GameTest() override;
 
     // As a new player finds it: the launch ends in the tutorial. `setUpProfile` runs when the settings are loaded.
