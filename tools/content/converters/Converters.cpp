@@ -2,6 +2,8 @@
 
 #include "content/converters/AudioConverters.h"
 #include "content/converters/DataConverters.h"
+#include "content/converters/LevelConverter.h"
+#include "engine/platform/Folders.h"
 #include "kit/serialization/StorageFile.h"
 
 namespace Hexpop::Content
@@ -15,6 +17,7 @@ std::vector<Converter> GameConverters()
         {"music", ".yaml", EachFile, HEXPOP_AUDIO_REVISION, ConvertSong},
         {"data", ".yaml", AllFiles, ProgramRevision() + Zerith::StorageFile::PassPhrase(), ConvertData},
         {"languages", ".yaml", AllFiles, ProgramRevision(), ConvertLanguages},
+        LevelConverter(Vantra::Folders::Content()),
     };
 }
 
