@@ -121,7 +121,7 @@ TEST_F(LevelConverterTest, AMistakeInALevelNamesItsLine)
         {Level({". a* Sb . . . . . . . ."}), 4, "has no room for \"Bubble\""},
         {Level({". a* I . . . . . . . ."}), 4, "needs a colour"},
         {Level({". a* x . . . . . . . ."}), 4, "needs \"colors\""},
-        {Level({emptyWide}), 4, "has no bubble"},
+        {Level({emptyWide}), 3, "has no bubble"},
         {Level({". a* * . . . . . . . ."}), 4, "cell 3 has no bubble to hold on to"},
         {Level({". 1 . a*1 . . . . . . ."}), 4, "cell 2 has no bubble to hold on to"},
         {Level({". a*1 . . . . . . . . ."}), 4, "is the only end of '1'"},
@@ -133,7 +133,7 @@ TEST_F(LevelConverterTest, AMistakeInALevelNamesItsLine)
         {Level({emptyWide, emptyNarrow, ". a^ a* . . . . . . . ."}), 6, "needs a \"power\""},
         {Level({". a* . . . / . . . . ."}), 4, "lopsided"},
         {Level({". a* a+ . . . . . . . ."}), 4, "is not empty"},
-        {"name: Test\nfrom: 1\ngrid:\n  - + a* . . . . . . . . +", 4, "an anchor of low access"},
+        {"name: Test\nfrom: 1\ngrid:\n  - + a* . . . . . . . . +", 3, "an anchor of low access"},
     };
     for (const auto& [text, line, problem] : cases)
         ExpectMistake({{"bad.yaml", text}}, fmt::format("bad.yaml:{}", line), problem);

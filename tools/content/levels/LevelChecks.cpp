@@ -97,12 +97,12 @@ void CheckHeadroom(const LevelSource& level, hexa balloon)
     if (reach > static_cast<float>(level.pattern->height() - 1 - balloon.Y) * rowHeight + bubbleRadius)
         level.Fail(balloon, "has no room for its balloon under the ceiling");
 
-    // Every second row has a slot straight above; the rows between have two that flank it.
-    for (hexa below = balloon; static_cast<float>(below.Y - balloon.Y) * rowHeight < reach - rowHeight;
-         below.Y += 2)
+    // Only every second row has a slot straight above.
+    for (int rows = 2; static_cast<float>(rows) * rowHeight - bubbleRadius < reach; rows += 2)
     {
-        if (below != balloon && (level.Get<Bubble>(below) || level.Get<Obstacle>(below)))
-            level.Fail(below, "is in the way of a balloon");
+        const hexa above{balloon.X, balloon.Y + rows};
+        if (level.Get<Bubble>(above) || level.Get<Obstacle>(above))
+            level.Fail(above, "is in the way of a balloon");
     }
 }
 
@@ -121,7 +121,9 @@ void CheckGroups(const LevelSource& level)
         if (group.balloons.empty())
             level.Fail(group.bubbles.front(), "belongs to a group that hangs from nothing");
         if (const float needed = group.weight * leastLiftPerWeight; lift < needed)
-            level.Fail(group.balloons.front(), fmt::format("lifts {:.0f} with its group's other balloons, where {:.0f} is needed", lift, needed));
+            level.Fail(
+                group.balloons.front(),
+                fmt::format("lifts {:.0f} with its group's other balloons, where {:.0f} is needed", lift, needed));
     }
 }
 
@@ -142,7 +144,8 @@ void CheckObstacles(const LevelSource& level)
 {
     for (const hexa obstacle : level.SlotsWith<ObstaclePolygon>())
     {
-        const auto placing = level.Slot(obstacle)->GetContent<ObstaclePolygon>()->GetVariable<PolygonParametersVariable>();
+        const auto placing =
+            level.Slot(obstacle)->GetContent<ObstaclePolygon>()->GetVariable<PolygonParametersVariable>();
         if (level.Get<Bubble>(obstacle))
             level.Fail(obstacle, "has a bubble inside an obstacle");
         if (level.pattern->allowToInvert && !IsSymmetric(*level.Get<ObstaclePolygon>(obstacle), placing->direction))
@@ -158,8 +161,9 @@ void CheckAnchors(const LevelSource& level)
             level.Fail(anchor, "has an anchor, but is not empty");
     }
     const auto anchors = AllVariables<AnchorVariable>(level);
-    const bool offersAll = std::ranges::any_of(anchors, [](const auto& each) { return each->accessLevel < lowAccess; }) &&
-                           std::ranges::any_of(anchors, [](const auto& each) { return each->accessLevel > highAccess; });
+    const bool offersAll =
+        std::ranges::any_of(anchors, [](const auto& each) { return each->accessLevel < lowAccess; }) &&
+        std::ranges::any_of(anchors, [](const auto& each) { return each->accessLevel > highAccess; });
     if (level.pattern->Has(LevelMask::Regular) && !offersAll)
         level.Fail("grid", "needs an anchor of low access and one of high access");
 }
