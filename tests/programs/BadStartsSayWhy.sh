@@ -1,0 +1,23 @@
+source "$(dirname "$0")/common.sh"
+unset DISPLAY
+
+# refuses WORDS COMMAND... expects a failure with one line on stderr that has those words.
+refuses() {
+    local words=$1
+    shift
+    "$@" 2>"$scratch/stderr" && fail "$* went ahead"
+    [[ $(wc -l <"$scratch/stderr") == 1 ]] && grep -q -- "$words" "$scratch/stderr" ||
+        fail "$* said: $(cat "$scratch/stderr")"
+}
+
+[[ $("$build/hexpop" --help) == *--data-dir* ]] || fail "no help"
+[[ $("$build/hexpop" --version) =~ ^Hexpop\ [0-9]+\.[0-9]+ ]] || fail "no version"
+
+refuses --frobnicate "$build/hexpop" --frobnicate
+refuses --size "$build/hexpop" --size 0x960
+refuses --services "$build/hexpop" --services real
+refuses display "$build/hexpop"
+
+mkdir "$scratch/bin"
+cp "$build/hexpop" "$scratch/bin"
+refuses "content folder" "$scratch/bin/hexpop"
