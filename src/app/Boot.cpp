@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "app/LaunchTable.h"
+#include "app/ServiceWiring.h"
 #include "app/Types.h"
 #include "engine/scene/Resources.h"
 #include "kit/runtime/legacy/Content.h"
@@ -8,9 +9,10 @@
 namespace Hexpop
 {
 
-void Boot(const BootOptions&)
+void Boot(const BootOptions& options)
 {
     RegisterTypes();
+    ConnectServices(options.services);
     Resources::LoadTemplates();
 
     OnLaunch::PreLaunch(LaunchModifiers());

@@ -21,6 +21,9 @@
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/labels/MaskReferences.h"
 #include "kit/utilities/ObjectTag.h"
+#include "services/adverts/Adverts.h"
+#include "services/analytics/Analytic.h"
+#include "services/integrations/Integration.h"
 
 namespace Hexpop
 {
@@ -52,14 +55,17 @@ LaunchTable LaunchMethods()
     using enum LaunchThread;
     return {
         {-1000, "Zerith.UI.MaskReferences:Initialize", Main, InitializeMaskReferences},
+        {Integration::launchOrder, "Zerith.Integrations.Integration:InitializeOnLoad", Main, Integration::InitializeOnLoad},
         {Behaviour::INITIALIZATION_ORDER, "Zerith.Behaviour:InitializeOnLoad", Main, Behaviour::InitializeOnLoad},
         {ObjectTag::launchOrder, "Zerith.Utilities.ObjectTag:Initialize", Main, ObjectTag::Initialize},
         {-99, "Hexpop.LoadingTips:Initialize", Main, LoadingTips::Initialize},
         {-99, "Hexpop.Menu:Launch", Main, Menu::Launch},
         {0, "GameTime:Initialize", Main, GameTime::Initialize},
+        {0, "Zerith.Adverts:Initialize", Main, Adverts::Initialize},
         {0, "Zerith.FPSMonitor:Initialize", Main, FPSMonitor::Initialize},
         {0, "Zerith.Jobs.JobSystem:Initialize", Worker, JobSystem::Initialize},
         {0, "Zerith.ContentManager.ContextedBehaviour:InitializeOnLoad", Main, ContextedBehaviour::InitializeOnLoad},
+        {0, "Zerith.Analytics.Analytic:Initialize", Main, Analytic::Initialize},
         {0, "Hexpop.BubbleCollision:InitializeOnLoad", Worker, InitializeCollisionRules},
         {0, "Hexpop.IAPThankYouPage:InitializeOnLoad", Main, IAPThankYouPage::InitializeOnLoad},
         {0, "Hexpop.RainbowProvider:Initialize", Worker, RainbowProvider::Initialize},

@@ -8,6 +8,7 @@
 #include "kit/serialization/SerializationTables.h"
 #include "kit/ui/UITables.h"
 #include "kit/utilities/UtilitiesTables.h"
+#include "services/ServiceTables.h"
 
 namespace Hexpop
 {
@@ -18,6 +19,7 @@ void RegisterTypes()
     RegisterComponents(Utilities::Components());
     RegisterComponents(Runtime::Components());
     RegisterComponents(UI::Components());
+    RegisterComponents(Services::Components());
     RegisterComponents(Level::Components());
     RegisterComponents(Field::Components());
     RegisterComponents(Meta::Components());
@@ -26,6 +28,7 @@ void RegisterTypes()
     RegisterSerializables(Serialization::Serializables());
     RegisterSerializables(Runtime::Serializables());
     RegisterSerializables(UI::Serializables());
+    RegisterSerializables(Services::Serializables());
     RegisterSerializables(Level::Serializables());
     RegisterSerializables(Field::Serializables());
     RegisterSerializables(Meta::Serializables());

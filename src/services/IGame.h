@@ -15,7 +15,7 @@ public:
 
     // Sessions played since installation.
     virtual int PlayCount() const = 0;
-    // Sessions started from the main menu in this run.
+    // Sessions started from the main menu.
     virtual int StartCount() const = 0;
     // Nothing outside a session.
     virtual std::optional<int> Level() const = 0;

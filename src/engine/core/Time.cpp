@@ -18,6 +18,7 @@ struct FrameTime
     float scaledDelta = 0;
     float unscaledDelta = 0;
     float scale = 1;
+    bool suspended = false;
     std::uint64_t count = 0;
 };
 
@@ -62,10 +63,15 @@ void Time::SetTimeScale(float scale)
     frame.scale = scale > 0 ? scale : 0;
 }
 
+void Time::SetSuspended(bool suspended)
+{
+    frame.suspended = suspended;
+}
+
 void Time::BeginFrame(float seconds)
 {
     frame.unscaledDelta = std::clamp(seconds, 0.f, maxFrameSeconds);
-    frame.scaledDelta = frame.unscaledDelta * frame.scale;
+    frame.scaledDelta = frame.suspended ? 0 : frame.unscaledDelta * frame.scale;
     frame.unscaled += frame.unscaledDelta;
     frame.scaled += frame.scaledDelta;
     ++frame.count;

@@ -18,6 +18,8 @@ std::uint64_t frameCount();
 float timeScale();
 // Takes effect with the next frame. Negative values count as 0.
 void SetTimeScale(float scale);
+// Stops scaled time whatever its scale, for as long as something outside the game covers it.
+void SetSuspended(bool suspended);
 
 // Begins a frame that lasts `seconds`. The frame loop calls it.
 void BeginFrame(float seconds);
