@@ -55,7 +55,8 @@ LaunchTable LaunchMethods()
     using enum LaunchThread;
     return {
         {-1000, "Zerith.UI.MaskReferences:Initialize", Main, InitializeMaskReferences},
-        {Integration::launchOrder, "Zerith.Integrations.Integration:InitializeOnLoad", Main, Integration::InitializeOnLoad},
+        {Integration::launchOrder, "Zerith.Integrations.Integration:InitializeOnLoad", Main,
+         Integration::InitializeOnLoad},
         {Behaviour::INITIALIZATION_ORDER, "Zerith.Behaviour:InitializeOnLoad", Main, Behaviour::InitializeOnLoad},
         {ObjectTag::launchOrder, "Zerith.Utilities.ObjectTag:Initialize", Main, ObjectTag::Initialize},
         {-99, "Hexpop.LoadingTips:Initialize", Main, LoadingTips::Initialize},

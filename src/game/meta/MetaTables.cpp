@@ -94,7 +94,7 @@ SerializableTable Serializables()
 
 std::vector<MaskReferences::Reference> References()
 {
-    return {{"BestScore", UserProfile::BestScoreReference}, {"Coins", [] { return UserProfile::Current().Coins(); }}};
+    return {{"BestScore", UserProfile::BestScoreReference}};
 }
 
 std::vector<LocalizationKeysProvider> KeyProviders()

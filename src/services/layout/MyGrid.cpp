@@ -181,15 +181,18 @@ EnumNames<MyGrid::Arrangement> NamesOf(MyGrid::Arrangement)
 EnumNames<MyGrid::Sorting> NamesOf(MyGrid::Sorting)
 {
     using enum MyGrid::Sorting;
-    return {{"None", None}, {"Alphabetic", Alphabetic}, {"Horizontal", Horizontal}, {"Vertical", Vertical},
+    return {{"None", None},
+            {"Alphabetic", Alphabetic},
+            {"Horizontal", Horizontal},
+            {"Vertical", Vertical},
             {"Custom", Custom}};
 }
 
 EnumNames<MyGrid::Pivot> NamesOf(MyGrid::Pivot)
 {
     using enum MyGrid::Pivot;
-    return {{"TopLeft", TopLeft}, {"Top", Top},     {"TopRight", TopRight},     {"Left", Left},
-            {"Center", Center},   {"Right", Right}, {"BottomLeft", BottomLeft}, {"Bottom", Bottom},
+    return {{"TopLeft", TopLeft},        {"Top", Top},     {"TopRight", TopRight},     {"Left", Left},
+            {"Center", Center},          {"Right", Right}, {"BottomLeft", BottomLeft}, {"Bottom", Bottom},
             {"BottomRight", BottomRight}};
 }
 

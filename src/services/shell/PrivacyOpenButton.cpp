@@ -14,7 +14,8 @@ void PrivacyOpenButton::DetailViewBtn()
 {
     constexpr std::array translations{"fr", "de", "it", "ja", "ko", "pt", "ru", "es", "tr"};
     const std::string language = Get(Application::systemLanguages(), 0);
-    Url::Open(Config::Text(Contains(translations, language) ? "privacyPolicies." + language : "addresses.privacyPolicy"));
+    Url::Open(
+        Config::Text(Contains(translations, language) ? "privacyPolicies." + language : "addresses.privacyPolicy"));
 }
 
 }

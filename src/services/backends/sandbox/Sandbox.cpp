@@ -37,8 +37,9 @@ class Ads final : public IAdService
     void Show(const AdRequest& request, std::function<void(bool)> onClosed) override
     {
         if (request.type == AdType::Rewarded)
-            SystemSheet::Show({"icon-video", "Test advert", "A rewarded advert of the sandbox. Skipping it earns nothing.",
-                               "Claim", "Skip", rewardedSeconds},
+            SystemSheet::Show({"icon-video", "Test advert",
+                               "A rewarded advert of the sandbox. Skipping it earns nothing.", "Claim", "Skip",
+                               rewardedSeconds},
                               std::move(onClosed));
         else
             SystemSheet::Show(

@@ -102,7 +102,8 @@ void SandboxBilling::Deliver(const std::function<bool(const Product&)>& filter) 
 {
     for (const ProductDefinition& definition : definitions)
     {
-        if (const auto product = FindProduct(definition.id); product && !product->transactionID.empty() && filter(*product))
+        if (const auto product = FindProduct(definition.id);
+            product && !product->transactionID.empty() && filter(*product))
             listener->ProcessPurchase(*product);
     }
 }
