@@ -1,0 +1,269 @@
+#include "FieldTest.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ColorGradient.h"
+#include "game/field/Measures.h"
+#include "game/field/bubbles/ColoredBubble.h"
+#include "game/field/colors/ColorMask.h"
+#include "game/field/gun/Trajectory.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/meta/profile/UserProfile.h"
+#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/effects/ParticleEffect.h"
+
+namespace Hexpop
+{
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class GunTest : public FieldTest
+{
+protected:
+    static int Stock() { return Find<Inventory>()->GetCount(); }
+    static int Multiplier() { return Find<LevelRule>()->GetScoreMultiplier(); }
+    static auto ShownDots() { return Gun().body->object().Find("Trace")->GetAllInChildren<SpriteRenderer>().size(); }
+    static int ClipSize()
+    {
+        return Context().Count<Bubble>([](const Bubble& bubble) { return bubble.role() == Role::Clip; });
+    }
+};
+
+TEST_F(GunTest, MatchPopsAndDropsWhatHungFromIt)
+{
+    Draw({"....GGG", "....rrr", "....brrb", "...b..b"});
+    Play();
+    const int stock = Stock();
+    const int coins = UserProfile::Current().Coins();
+    const auto shot = Shoot(Red, hexa{5, 10});
+    EXPECT_EQ(hit.size(), 5u);
+    EXPECT_EQ(Stock(), stock - 1);
+    EXPECT_EQ(Multiplier(), 2);
+
+    RunSeconds(4);
+    EXPECT_FALSE(shot);
+    EXPECT_THAT(fell, UnorderedElementsAre(hexa{4, 10}, hexa{7, 10}, hexa{3, 9}, hexa{6, 9}));
+    EXPECT_EQ(Find<LevelRule>()->GetScore(), (6 + 4) * 10 * 2);
+    EXPECT_EQ(UserProfile::Current().Coins(), coins + 4);
+}
+
+TEST_F(GunTest, PairSticksBesideOthersButPopsAlone)
+{
+    Draw({"....GGG..R", "....gg", ".....r"});
+    Play();
+    Find<LevelRule>()->GrowScoreMultiplier();
+    const auto target = At({5, 10});
+    const auto shot = Shoot(Red, target->position() + Vector2{0.15f, 0});
+    EXPECT_EQ(shot->chunk(), target->chunk());
+    EXPECT_EQ(Multiplier(), 1);
+    ASSERT_TRUE(RunUntil([&] { return !shot->rigidbody2D->IsAwake(); }));
+    EXPECT_LT(Distance(shot->position(), target->position() + Vector2::FromAngle(-60) * slotPitch), 0.05f);
+    EXPECT_THAT(hit, IsEmpty());
+
+    Shoot(Red, hexa{9, 12});
+    EXPECT_THAT(hit, ElementsAre(hexa{9, 12}));
+}
+
+TEST_F(GunTest, ShotThatBridgesTwoGroupsPopsBothAndDropsNeither)
+{
+    // The group that is struck hangs from the green bubble, and the other one by its own mount.
+    Draw({"....G.R", "....g.r", ".....r.r", "......r"});
+    Play();
+    Shoot(Red, At({5, 10})->position() + Vector2{0.12f, 0});
+    RunSeconds(3);
+    EXPECT_THAT(hit, UnorderedElementsAre(hexa{5, 10}, hexa{6, 12}, hexa{6, 11}, hexa{7, 10}, hexa{6, 9}));
+    EXPECT_THAT(fell, IsEmpty());
+}
+
+TEST_F(GunTest, ShotsFollowThePredictedPathOffTheWalls)
+{
+    Draw({".GGGGGGGGGG"});
+    Play();
+    Load("Grenade", 20);
+    std::vector<Vector2> struck;
+    Events().onBubbleCollision.Add([&](Bubble& shot, Bubble&, auto) { struck.push_back(shot.position()); });
+
+    for (const float degrees : {88.f, 60.f, 125.f, 35.f, 155.f})
+    {
+        SCOPED_TRACE(degrees);
+        Aim(Towards(degrees));
+        const Vector2 heading = (Gun().bubbleTrace().at(1) - Gun().position()).normalized();
+        const auto path = PredictTrajectory(*Gun().currentBubble(), {Gun().position(), heading, 20, 20});
+        const auto shot = Fire(Red);
+        ASSERT_TRUE(RunUntil([&] { return shot->destroying(); }));
+        // Before it can explode.
+        shot->Kill();
+        EXPECT_LT(Distance(struck.back(), path.back()), 0.15f);
+    }
+}
+
+TEST_F(GunTest, PathEndsInAStubAfterItsLastReflection)
+{
+    Draw({"....GGG"});
+    Play();
+    Aim(Towards(45));
+    const auto& trace = Gun().bubbleTrace();
+    ASSERT_EQ(trace.size(), 3u);
+    EXPECT_NEAR(trace[1].x, Find<LevelEdges>()->edge().xMax() - 0.171f, 0.01f);
+    EXPECT_LT(Distance(trace[2] - trace[1], Vector2::FromAngle(135) * 2), 0.05f);
+    EXPECT_NEAR(ShownDots(), GetTraceLength(trace) / Gun().dotsPeriod, 1);
+
+    Bubble& shot = *Gun().currentBubble();
+    const auto pointsFor = [&](ItemColor color, bool fromBubbles) {
+        HexaSlotContent::Repaint(shot, color);
+        return PredictTrajectory(shot, {Gun().position(), Vector2::up, 20, 3, fromBubbles}).size();
+    };
+    EXPECT_EQ(pointsFor(Red, false), 2u);
+    EXPECT_EQ(pointsFor(Red, true), 3u);
+    EXPECT_EQ(pointsFor(Green, true), 2u);
+}
+
+TEST_F(GunTest, NothingIsShotOutsideTheConeOrDuringASwap)
+{
+    Draw({"....RGB"});
+    Play();
+    const int stock = Stock();
+    for (const float degrees : {15.f, 165.f})
+    {
+        Aim(Towards(degrees));
+        EXPECT_EQ(ShownDots(), 0u);
+        Fire(Red);
+    }
+    Aim(Towards(90));
+    Gun().SwapBubbles();
+    Fire(Red);
+    RunSeconds(1);
+    EXPECT_EQ(Stock(), stock);
+    EXPECT_EQ(ClipSize(), 2);
+    EXPECT_EQ(ShownDots(), 0u);
+}
+
+TEST_F(GunTest, MissBouncesAtFullSpeedAndBurstsWhenItsTimeIsUp)
+{
+    Draw({".GGGGGGGGGG"});
+    Play();
+    Find<LevelRule>()->GrowScoreMultiplier();
+    Aim(Towards(90));
+    const auto shot = Fire(Red);
+    ASSERT_TRUE(RunUntil([] { return Multiplier() == 1; }));
+    RunFrames(2);
+    EXPECT_NEAR(shot->rigidbody2D->velocity().y, -Gun().bubbleSpeed, 1);
+
+    // From wall to wall it would go on for ever.
+    shot->rigidbody2D->SetVelocity({15, 0});
+    RunSeconds(1.5f);
+    EXPECT_TRUE(shot->IsIntact());
+    EXPECT_TRUE(RunUntil([&] { return !shot; }, 2));
+    EXPECT_FALSE(Find<LevelRule>()->bubbleLost);
+    EXPECT_THAT(hit, IsEmpty());
+}
+
+TEST_F(GunTest, ShotThatGrazesTheWrongColourTakesTheMatchBesideIt)
+{
+    Draw({".....GRR"});
+    Play();
+    Shoot(Red, At({5, 12})->position() + Vector2{0.2f, -0.4f});
+    EXPECT_THAT(hit, UnorderedElementsAre(hexa{6, 12}, hexa{7, 12}));
+    EXPECT_EQ(Multiplier(), 2);
+}
+
+TEST_F(GunTest, TopOfTheViewIsAWallWhileTheStageGoesOnAbove)
+{
+    level->fieldSize.SetY(41);
+    Draw(std::vector<std::string>(41, "G"));
+    level->slots.erase(level->slots.begin());
+    Play();
+    int bounces = 0;
+    Events().onWallBounce.Add([&](Bubble*) { ++bounces; });
+    const float top = Find<LevelEdges>()->edge().yMax();
+    Aim(Towards(88));
+    const auto shot = Fire(Red);
+    ASSERT_TRUE(RunUntil([&] { return shot->rigidbody2D->velocity().y < 0; }));
+    EXPECT_NEAR(shot->position().y, top, 0.3f);
+    RunFrames(10);
+    EXPECT_EQ(bounces, 1);
+}
+
+TEST_F(GunTest, ClipOffersTwoColoursOfTheFieldAndSwapsThem)
+{
+    Draw({"....BBB"});
+    Play();
+    const ItemColor current = Gun().currentBubble()->color();
+    const ItemColor next = Gun().nextBubble()->color();
+    EXPECT_THAT((std::array{current, next}), UnorderedElementsAre(Blue, Yellow));
+
+    ASSERT_TRUE(Driver::TapButton("Field.Swap"));
+    RunSeconds(1);
+    EXPECT_EQ(Gun().currentBubble()->color(), next);
+    EXPECT_EQ(Gun().currentBubble()->position(), Gun().position());
+    EXPECT_EQ(ObjectTag::Get<ColorGradient>("Decor.Background")->endColor,
+              Gun().currentBubble().As<ColoredBubble>()->GetDecorColor());
+
+    Shoot(Blue, hexa{5, 12});
+    RunSeconds(2);
+    EXPECT_EQ(Gun().currentBubble()->color(), Yellow);
+    EXPECT_EQ(Gun().nextBubble()->color(), Yellow);
+}
+
+TEST_F(GunTest, ClipFollowsTheStockFromOneKindToTheNext)
+{
+    Draw({"..R..G..B"});
+    Play();
+    const auto counter = ObjectTag::Get("Field.BubbleCount");
+    Load("Super", 2);
+    EXPECT_EQ(ClipSize(), 2);
+    EXPECT_EQ(counter->GetInChildren<Label>()->text(), "1");
+
+    Shoot(Red, hexa{2, 12});
+    EXPECT_EQ(ClipSize(), 1);
+    EXPECT_FALSE(counter->activeSelf());
+    Shoot(Red, hexa{5, 12});
+    EXPECT_EQ(Gun().currentBubble()->ID, "Bubble");
+    EXPECT_EQ(counter->GetInChildren<Label>()->text(), std::to_string(Stock() - 1));
+
+    Find<Inventory>()->Add(Gun().originalBullet(), 1 - Stock());
+    Shoot(Blue, hexa{8, 12});
+    EXPECT_EQ(ClipSize(), 0);
+    Find<Inventory>()->Add(Gun().originalBullet(), 2);
+    RefreshUI();
+    EXPECT_EQ(ClipSize(), 2);
+}
+
+TEST_F(GunTest, HotStreakTrailsFireAndEndsInAPush)
+{
+    Draw({".....R..G", "........g"});
+    Play();
+    for (int i = 0; i < 3; ++i)
+        Find<LevelRule>()->GrowScoreMultiplier();
+    const auto isTrail = [](const ParticleEffect& effect) { return effect.object().name == "FireTrail"; };
+    const auto bystander = At({8, 11});
+    const Vector2 rest = bystander->position();
+
+    Aim(At({5, 12})->position());
+    const auto shot = Fire(Red);
+    EXPECT_TRUE(Context().Contains<ParticleEffect>(isTrail));
+    EXPECT_TRUE(RunUntil([&] { return Distance(bystander->position(), rest) > 0.15f; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !Context().Contains<ParticleEffect>(isTrail); }, 2));
+    EXPECT_THAT(hit, ElementsAre(hexa{5, 12}));
+}
+
+TEST(ColorMask, MapsEachColourToAnotherAndDrawsFromTheFirstFew)
+{
+    ColorMask mask;
+    mask.count = 2;
+    std::vector<ItemColor> images;
+    for (const ItemColor color : physiscalColors)
+        EXPECT_NE(images.emplace_back(mask.GetColor(color)), color);
+    EXPECT_THAT(images, testing::UnorderedElementsAreArray(physiscalColors));
+    for (int i = 0; i < 30; ++i)
+        EXPECT_THAT(mask.GetRandomColor(), testing::AnyOf(images[0], images[1]));
+}
+
+}
+
+}

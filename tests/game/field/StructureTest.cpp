@@ -1,0 +1,229 @@
+#include "FieldTest.h"
+
+#include "game/field/Measures.h"
+#include "game/field/holders/Balloon.h"
+#include "game/field/holders/BubbleMount.h"
+#include "game/field/holders/Rope.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/meta/profile/UserProfile.h"
+
+namespace Hexpop
+{
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class StructureTest : public FieldTest
+{
+protected:
+    void Tie(std::string_view kind, hexa from, hexa to)
+    {
+        Put(from, kind).GetVariable<BubbleTargetVariable>()->target = to;
+    }
+};
+
+TEST_F(StructureTest, LosingOneBubbleDropsExactlyWhatHungFromIt)
+{
+    Draw({"..R...G", "..r...#", "...r...b", "...r...b"});
+    Play();
+    const auto upper = At({2, 12});
+    const auto lower = At({3, 10});
+    const auto cut = At({2, 11});
+    cut->Hit();
+    At({6, 11})->Hit();
+    ASSERT_TRUE(RunUntil([&] { return !cut->chunk(); }));
+
+    EXPECT_EQ(cut->role(), Role::Destroying);
+    EXPECT_EQ(upper->chunk()->Size(), 1);
+    EXPECT_TRUE(upper->IsAssociatedWith(*lower));
+    for (const hexa slot : {hexa{3, 10}, hexa{3, 9}, hexa{7, 10}, hexa{7, 9}})
+        EXPECT_EQ(At(slot)->role(), Role::Falling) << slot.ToString();
+    EXPECT_EQ(At({6, 12})->role(), Role::Chunk);
+}
+
+TEST_F(StructureTest, WaveSpreadsFromItsPointAndPaysOnce)
+{
+    Draw({".GGGGGGGGGG", "rrrrrrrrrr"});
+    Play();
+    std::vector<int> scores;
+    int waves = 0;
+    Events().onAddScore.Add([&](int points) { scores.push_back(points); });
+    Events().onAfterHit.Add([&] { ++waves; });
+
+    const auto chunk = At({0, 11})->chunk();
+    chunk->Hit(At({0, 11})->position());
+    chunk->Hit(At({9, 11})->position());
+    EXPECT_EQ(hit.size(), 4u);
+    RunSeconds(0.15f);
+    EXPECT_EQ(hit.size(), 7u);
+    RunSeconds(1);
+    EXPECT_EQ(hit.size(), 10u);
+    EXPECT_THAT(scores, ElementsAre(100));
+    EXPECT_EQ(waves, 1);
+}
+
+TEST_F(StructureTest, FallingBubblePopsOnlyAStrangerOfItsColour)
+{
+    Draw({"", "", "", "", "..RR...GG"});
+    Play();
+    const auto drop = [](hexa onto) {
+        const auto bubble = Spawn("Bubble", Red, At(onto)->position() + Vector2{0, 0.7f});
+        bubble->bubbleBody->SetupForFalling();
+        bubble->rigidbody2D->SetVelocity({});
+        return bubble;
+    };
+    const auto matching = drop({2, 8});
+    const auto other = drop({7, 8});
+    RunSeconds(0.5f);
+    EXPECT_THAT(hit, UnorderedElementsAre(hexa{2, 8}, hexa{3, 8}));
+    EXPECT_TRUE(matching->destroying());
+    EXPECT_FALSE(other->destroying());
+}
+
+TEST_F(StructureTest, FallerThatIsStuckPopsEvenOnABodyThatFellBefore)
+{
+    Play();
+    const Vector2 center = Find<LevelEdges>()->edge().center();
+    const auto first = Spawn("Stone", Red, center);
+    const auto body = first->bubbleBody.ref();
+    first->bubbleBody->SetupForFalling();
+    ASSERT_TRUE(RunUntil([&] { return !first->IsAlive(); }));
+    EXPECT_FALSE(first->Hit());
+
+    const auto second = Spawn("Stone", Red, center);
+    ASSERT_EQ(second->bubbleBody.ref(), body);
+    second->bubbleBody->SetupForFalling();
+    second->rigidbody2D->SetBodyType(BodyType::Static);
+    RunSeconds(5.9f);
+    EXPECT_TRUE(second->IsIntact());
+    EXPECT_TRUE(RunUntil([&] { return second->destroying(); }, 2.2f));
+}
+
+TEST_F(StructureTest, CoinsFlyInAtMostTenPortions)
+{
+    Play();
+    std::vector<int> portions;
+    Events().onAddCoins.Add([&](int coins) { portions.push_back(coins); });
+    const int before = UserProfile::Current().Coins();
+    At({0, 12})->coinsReward = 25;
+    At({0, 12})->ToCoins(false);
+    RunSeconds(2);
+    EXPECT_THAT(portions, UnorderedElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 7));
+    EXPECT_EQ(UserProfile::Current().Coins(), before + 25);
+}
+
+TEST_F(StructureTest, DisablingSpreadsThroughATallStageButKillingDoesNot)
+{
+    level->fieldSize.SetY(101);
+    std::vector<std::string> rows(101, ".rrrrrrrr");
+    rows[0] = "..RRRRRRRR";
+    Draw(rows);
+    Play();
+    const auto bottom = At({1, 0});
+    const auto top = At({5, 100});
+    EXPECT_EQ(bottom->chunk()->Size(), 808);
+
+    bottom->SetEnabled(false);
+    EXPECT_FALSE(top->enabled());
+    EXPECT_TRUE(At({0, 100})->enabled());
+    top->SetEnabled(true);
+    EXPECT_TRUE(bottom->enabled());
+
+    bottom->Kill();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(top->enabled());
+    EXPECT_THAT(fell, IsEmpty());
+}
+
+TEST_F(StructureTest, RopesAndBeamsHoldUntilAnEndIsGone)
+{
+    Draw({"..G.....G", "", "", "", "..r.....b"});
+    Tie("Rope", {2, 12}, {2, 8});
+    Tie("Beam", {8, 8}, {8, 12});
+    Tie("Rope", {2, 12}, {5, 5});
+    Play();
+    EXPECT_EQ(Context().Count<Hexpop::Tie>(), 2);
+    const auto span = [](int column) { return Distance(At({column, 12})->position(), At({column, 8})->position()); };
+    const float length = 4 * 0.866f * slotPitch * 1.01f;
+    EXPECT_NEAR(span(2), length, 0.03f);
+    EXPECT_TRUE(At({2, 8})->chunk()->IsGluedJoints());
+
+    for (const int column : {2, 8})
+        At({column, 8})->rigidbody2D->AddImpulse({0.1f, 8});
+    RunFrames(8);
+    EXPECT_LT(span(2), length - 0.1f);
+    EXPECT_NEAR(span(8), length, 0.03f);
+
+    At({2, 12})->Hit();
+    At({8, 12})->Hit();
+    RunSeconds(3);
+    EXPECT_THAT(fell, UnorderedElementsAre(hexa{2, 8}, hexa{8, 8}));
+    EXPECT_EQ(Context().Count<Hexpop::Tie>(), 0);
+}
+
+TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
+{
+    Draw({".........RR", "", "", "", "", ".......g"});
+    Put({7, 7}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
+    // A rope from below keeps the balloon from rising to the ceiling.
+    Put({7, 3}, "Stone");
+    Tie("Rope", {7, 7}, {7, 3});
+    Play();
+    const auto balloon = Find<Balloon>();
+    EXPECT_NEAR(Distance(balloon->position(), At({7, 7})->position()), 1.5f * slotPitch, 0.03f);
+    int pops = 0;
+    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
+
+    const auto shot = Spawn("Bubble", Red, balloon->position() - Vector2{1.5f, 0.1f});
+    shot->bubbleBody->SetupForBullet();
+    shot->rigidbody2D->SetVelocity({15, 0});
+    ASSERT_TRUE(RunUntil([&] { return pops > 0; }, 1));
+    EXPECT_EQ(shot->rigidbody2D->velocity(), (Vector2{15, 0}));
+    shot->Kill();
+    EXPECT_EQ(At({7, 3})->role(), Role::Falling);
+    RunSeconds(1);
+    EXPECT_FALSE(balloon);
+    EXPECT_EQ(Context().Count<Rope>(), 0);
+}
+
+TEST_F(StructureTest, AimAndShotGoThroughOneOfTwoBalloons)
+{
+    Draw({".....R", "", "", "", "", ".....gggG"});
+    for (const int column : {5, 7})
+        Put({column, 7}, "Balloon");
+    Play();
+    const auto balloon = Find<Balloon>();
+    const auto target = At({5, 12});
+    target->Kill();
+
+    // Off the left wall and the ceiling there is no telling; straight past the row's end there is.
+    const Vector2 through = balloon->position() - Vector2{0.43f, 0};
+    const auto behind = Spawn("Bubble", Red, Gun().position() + (through - Gun().position()) * 1.15f);
+    std::make_shared<Chunk>()->Add(*behind);
+    behind->rigidbody2D->SetBodyType(BodyType::Static);
+    balloon->body->transform().SetPosition(through);
+    balloon->FreezByEdge(true);
+
+    Shoot(Red, behind->position());
+    EXPECT_TRUE(behind->destroying());
+    RunSeconds(1);
+    EXPECT_EQ(Context().Count<Balloon>(), 1);
+    EXPECT_EQ(At({5, 7})->role(), Role::Chunk);
+}
+
+TEST_F(StructureTest, MountThatIsKilledLetsGo)
+{
+    Draw({".....R"});
+    Play();
+    At({5, 12})->modifiers.at(0)->Kill();
+    RunSeconds(4);
+    EXPECT_THAT(fell, ElementsAre(hexa{5, 12}));
+}
+
+}
+
+}
