@@ -1,6 +1,7 @@
 #include "FieldTest.h"
 
 #include "engine/ui/Image.h"
+#include "game/field/anchors/AnchorReactor.h"
 #include "game/field/life/Life.h"
 #include "game/field/life/LifeEffector.h"
 #include "game/field/obstacles/Obstacle.h"
