@@ -19,6 +19,11 @@ namespace Hexpop
 using enum ItemColor;
 using Role = Bubble::Role;
 
+inline void PrintTo(hexa slot, std::ostream* out)
+{
+    *out << slot.ToString();
+}
+
 // The whole game, on a stage that the test draws. Row 12 is the top one, and the gun is straight below column 5 of the
 // even rows. A mounted bubble in the top left corner keeps the level from ending.
 class FieldTest : public GameTest

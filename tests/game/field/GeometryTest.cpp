@@ -1,12 +1,11 @@
+#include "FieldTest.h"
+
 #include "engine/render/MeshFilter.h"
 #include "game/field/Hexa.h"
 #include "game/field/Measures.h"
 #include "game/field/gun/Snapping.h"
 #include "game/field/lines/Line.h"
 #include "game/field/lines/Trail.h"
-#include "support/engine/EngineTest.h"
-
-#include <gmock/gmock.h>
 
 #include <map>
 #include <queue>

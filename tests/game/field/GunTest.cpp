@@ -71,12 +71,11 @@ TEST_F(GunTest, PairSticksBesideOthersButPopsAlone)
 
 TEST_F(GunTest, ShotThatBridgesTwoGroupsPopsBothAndDropsNeither)
 {
-    // The group that is struck hangs from the green bubble, and the other one by its own mount.
-    Draw({"....G.R", "....g.r", ".....r.r", "......r"});
+    Draw({"....GGG", "....rg", "......r", "......r"});
     Play();
-    Shoot(Red, At({5, 10})->position() + Vector2{0.12f, 0});
+    Shoot(Red, At({4, 11})->position() + Vector2{0.18f, 0});
     RunSeconds(3);
-    EXPECT_THAT(hit, UnorderedElementsAre(hexa{5, 10}, hexa{6, 12}, hexa{6, 11}, hexa{7, 10}, hexa{6, 9}));
+    EXPECT_THAT(hit, UnorderedElementsAre(hexa{4, 11}, hexa{6, 10}, hexa{6, 9}));
     EXPECT_THAT(fell, IsEmpty());
 }
 
@@ -98,7 +97,8 @@ TEST_F(GunTest, ShotsFollowThePredictedPathOffTheWalls)
         ASSERT_TRUE(RunUntil([&] { return shot->destroying(); }));
         // Before it can explode.
         shot->Kill();
-        EXPECT_LT(Distance(struck.back(), path.back()), 0.15f);
+        // Only the first bounce is steered; each later one adds the tolerance of the physics.
+        EXPECT_LT(Distance(struck.back(), path.back()), path.size() <= 3 ? 0.06f : bubbleRadius);
     }
 }
 

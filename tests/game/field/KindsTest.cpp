@@ -143,14 +143,14 @@ TEST_F(KindsTest, StrikeOnABubbleThatIsGoneDoesNothing)
 
 TEST_F(KindsTest, BombsClearTheirReachAndSetEachOtherOff)
 {
-    Draw({".GGGGGGGGGG", "......#*##", "....#*r"});
+    Draw({".GGGGGGGGGG", ".....#*##", "....#*r"});
     Play();
     int blasted = 0;
     Events().onBubbleHitByExplosion.Add([&](Bubble&) { ++blasted; });
     Shoot(Red, hexa{5, 10});
     RunSeconds(1);
     EXPECT_FALSE(At({4, 10}));
-    EXPECT_FALSE(At({9, 11}));
+    EXPECT_FALSE(At({8, 11}));
     EXPECT_TRUE(At({1, 12}));
     EXPECT_EQ(blasted + 2, std::ssize(hit));
 }

@@ -192,15 +192,13 @@ TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
 
 TEST_F(StructureTest, AimAndShotGoThroughOneOfTwoBalloons)
 {
-    Draw({".....R", "", "", "", "", ".....gggG"});
+    Draw({"", "", "", "", "", ".....gggG"});
     for (const int column : {5, 7})
         Put({column, 7}, "Balloon");
     Play();
     const auto balloon = Find<Balloon>();
-    const auto target = At({5, 12});
-    target->Kill();
 
-    // Off the left wall and the ceiling there is no telling; straight past the row's end there is.
+    // The balloon is held still beside its row, with a match for the shot behind it.
     const Vector2 through = balloon->position() - Vector2{0.43f, 0};
     const auto behind = Spawn("Bubble", Red, Gun().position() + (through - Gun().position()) * 1.15f);
     std::make_shared<Chunk>()->Add(*behind);
