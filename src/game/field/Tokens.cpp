@@ -17,6 +17,9 @@ void Launch(Space& space, Token token)
     }
     effect->target = token.target;
     effect->deathFunc = std::move(token.isPointless);
+    // A target that can die returns to the pool, and must not drag the landed token there.
+    if (effect->deathFunc)
+        effect->onReach.Add([effect] { effect->target = nullptr; });
     effect->onReach.Add(std::move(token.onReach));
     effect->Play(space.context());
 }
