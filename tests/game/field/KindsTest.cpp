@@ -183,7 +183,6 @@ TEST_F(KindsTest, ObstacleDeflectsReportsEachBounceOnceAndSlidesOut)
     Put({2, 10}, "Peg");
     // The second session's obstacles have the first one's bodies.
     Play();
-    Find<ObstaclePolygon>()->Kill();
     LevelSpace::Restart();
     ASSERT_TRUE(Driver::WaitForPage("Loading") && Driver::WaitForPage("Field"));
     RunSeconds(0.5f);
