@@ -56,7 +56,8 @@ ContentDesign& FieldTest::Put(hexa slot, std::string_view prototypeID)
 
 void FieldTest::Play()
 {
-    Draw({"Y"});
+    if (!LevelSpace::Current())
+        Draw({"Y"});
     LevelWorld::all() = LevelWorld::Group({level});
     LevelSpace::Start();
     if (!Driver::WaitForPage("Loading") || !Driver::WaitForPage("Field"))

@@ -183,9 +183,7 @@ TEST_F(KindsTest, ObstacleDeflectsReportsEachBounceOnceAndSlidesOut)
     Put({2, 10}, "Peg");
     // The second session's obstacles have the first one's bodies.
     Play();
-    LevelSpace::Restart();
-    ASSERT_TRUE(Driver::WaitForPage("Loading") && Driver::WaitForPage("Field"));
-    RunSeconds(0.5f);
+    Play();
 
     const auto bar = Find<ObstaclePolygon>();
     const float halfHeight = (0.75f + 0.2f) * std::sqrt(0.5f) * 1.2f * 1.2f;
