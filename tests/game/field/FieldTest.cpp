@@ -56,8 +56,7 @@ ContentDesign& FieldTest::Put(hexa slot, std::string_view prototypeID)
 
 void FieldTest::Play()
 {
-    if (!LevelSpace::Current())
-        Draw({"Y"});
+    Draw({"Y"});
     LevelWorld::all() = LevelWorld::Group({level});
     LevelSpace::Start();
     if (!Driver::WaitForPage("Loading") || !Driver::WaitForPage("Field"))

@@ -5,7 +5,7 @@
 #include "game/field/kinds/Glass.h"
 #include "game/field/kinds/Ice.h"
 #include "game/field/obstacles/ObstaclePolygon.h"
-#include "game/level/stage/LevelEdges.h"
+#include "kit/serialization/Serializator.h"
 
 namespace Hexpop
 {
@@ -177,15 +177,22 @@ TEST_F(KindsTest, ButterfliesCutEveryHoldInView)
 
 TEST_F(KindsTest, ObstacleDeflectsReportsEachBounceOnceAndSlidesOut)
 {
-    auto& placement = *Put({5, 8}, "Bar").GetVariable<PolygonParametersVariable>();
-    placement.direction = 45;
-    placement.scale = 1.2f;
-    Put({2, 10}, "Peg");
-    // The second session's obstacles have the first one's bodies.
-    Play();
+    Put({5, 8}, "Peg");
     Play();
 
-    const auto bar = Find<ObstaclePolygon>();
+    // The bar gets the peg's body out of the pool.
+    const auto peg = Find<ObstaclePolygon>();
+    peg->Kill();
+    PolygonParametersVariable placement;
+    placement.direction = 45;
+    placement.scale = 1.2f;
+    const auto bar = Serializator::Clone(*BubbleLevelContent::GetItem<ObstaclePolygon>("Bar"));
+    bar->SetupVariable(placement);
+    bar->SetPosition(peg->position());
+    LevelSpace::Current()->AddItem(bar);
+    ASSERT_EQ(bar->body.ref(), peg->body.ref());
+    RunFrames();
+
     const float halfHeight = (0.75f + 0.2f) * std::sqrt(0.5f) * 1.2f * 1.2f;
     EXPECT_NEAR(bar->position().y - bar->TrimmablePositionY(), halfHeight, 0.01f);
     int bounces = 0;
@@ -202,7 +209,7 @@ TEST_F(KindsTest, ObstacleDeflectsReportsEachBounceOnceAndSlidesOut)
     RunSeconds(0.9f);
     EXPECT_GT(bar->position().x, 2);
     RunSeconds(0.2f);
-    EXPECT_FALSE(bar);
+    EXPECT_FALSE(bar->IsAlive());
 }
 
 }

@@ -35,7 +35,7 @@ std::vector<Ref<Rigidbody>> Rope::BuildSegments(Rigidbody& pointA, Rigidbody& po
     std::vector<Ref<Rigidbody>> chain;
     for (int i = 0; i < details; ++i)
     {
-        const auto point = SceneObject::Create(fmt::format("Point {}", i), &object());
+        const auto point = SceneObject::Create(fmt::format("Point {0}", i), &object());
         const float along = static_cast<float>(i + 1) / (springs + 1);
         point->transform().SetPosition(Lerp(pointA.position(), pointB.position(), along));
 

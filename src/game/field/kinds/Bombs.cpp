@@ -54,7 +54,9 @@ Coroutine Grenade::Destroying()
 
 Color Grenade::GetDecorColor()
 {
-    return decorRedAccess.GetAccess() ? Brightness(Color::red, 0.2f) : Brightness(Color::white, 0.3f);
+    static const Color decorColorRed = Brightness(Color::red, 0.2f);
+    static const Color decorColor = Brightness(Color::white, 0.3f);
+    return decorRedAccess.GetAccess() ? decorColorRed : decorColor;
 }
 
 void Grenade::Serialize(Writer& writer) const
