@@ -1,10 +1,10 @@
+#include "engine/physics/Physics.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/InterpolatedPoses.h"
 #include "engine/physics/Joints.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/engine/EngineTest.h"
 

@@ -23,9 +23,9 @@ FieldTest::FieldTest()
 void FieldTest::Draw(const std::vector<std::string>& rows)
 {
     const std::map<char, ItemColor> colors{{'r', Red}, {'g', Green}, {'b', Blue}, {'y', Yellow}};
-    const std::map<char, std::string> kinds{{'#', "Stone"}, {'/', "Glass"},   {'~', "Lava"},
-                                            {'m', "Magnet"}, {'@', "Rainbow"}, {'i', "Ice"},
-                                            {'^', "Prickly"}, {'*', "Bomb"},   {'%', "RainbowBomb"}};
+    const std::map<char, std::string> kinds{{'#', "Stone"},   {'/', "Glass"},   {'~', "Lava"},
+                                            {'m', "Magnet"},  {'@', "Rainbow"}, {'i', "Ice"},
+                                            {'^', "Prickly"}, {'*', "Bomb"},    {'%', "RainbowBomb"}};
     for (int row = 0; row < std::ssize(rows); ++row)
     {
         for (int column = 0; column < std::ssize(rows[row]); ++column)

@@ -229,7 +229,7 @@ TEST_F(GunTest, ClipFollowsTheStockFromOneKindToTheNext)
     Find<Inventory>()->Add(Gun().originalBullet(), 1 - Stock());
     Shoot(Blue, hexa{8, 12});
     EXPECT_EQ(ClipSize(), 0);
-    Find<Inventory>()->Add(Gun().originalBullet(), 2);
+    Find<Inventory>()->Add(BubbleLevelContent::GetItem("Grenade"), 2);
     RefreshUI();
     EXPECT_EQ(ClipSize(), 2);
 }

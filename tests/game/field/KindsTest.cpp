@@ -29,17 +29,16 @@ TEST_F(KindsTest, RulesDecideByPriority)
         const char* bubble;
         int reaction;
     };
-    const std::vector<Case> cases{
-        {BulletHit, "Bubble", "Ice", 9},          {ChunkCollision, "Bomb", "Bubble", 9},
-        {BulletHit, "Super", "Prickly", 15},      {BulletHit, "Bubble", "Super", 0},
-        {BulletHit, "Super", "Stone", 0},         {BulletHit, "Super", "Lava", 4},
-        {BulletHit, "Grenade", "Stone", 4},       {FallingHit, "Grenade", "Stone", 0},
-        {BulletHit, "Bubble", "Prickly", 4},      {ChunkCollision, "Prickly", "Rainbow", 2},
-        {FallingHit, "Prickly", "Prickly", 9},    {FallingHit, "Prickly", "Magnet", 0},
-        {FallingHit, "Rainbow", "Bubble", 9},     {FallingHit, "Rainbow", "Rainbow", 0},
-        {FallingHit, "Glass", "Bubble", 6},       {FallingHit, "Stone", "Glass", 0},
-        {ChunkCollision, "Bubble", "Glass", 0},   {FallingHit, "Lava", "Bubble", 2},
-        {FallingHit, "Lava", "Lava", 0},          {ChunkCollision, "Bubble", "Lava", 0}};
+    const std::vector<Case> cases{{BulletHit, "Bubble", "Ice", 9},        {ChunkCollision, "Bomb", "Bubble", 9},
+                                  {BulletHit, "Super", "Prickly", 15},    {BulletHit, "Bubble", "Super", 0},
+                                  {BulletHit, "Super", "Stone", 0},       {BulletHit, "Super", "Lava", 4},
+                                  {BulletHit, "Grenade", "Stone", 4},     {FallingHit, "Grenade", "Stone", 0},
+                                  {BulletHit, "Bubble", "Prickly", 4},    {ChunkCollision, "Prickly", "Rainbow", 2},
+                                  {FallingHit, "Prickly", "Prickly", 9},  {FallingHit, "Prickly", "Magnet", 0},
+                                  {FallingHit, "Rainbow", "Bubble", 9},   {FallingHit, "Rainbow", "Rainbow", 0},
+                                  {FallingHit, "Glass", "Bubble", 6},     {FallingHit, "Stone", "Glass", 0},
+                                  {ChunkCollision, "Bubble", "Glass", 0}, {FallingHit, "Lava", "Bubble", 2},
+                                  {FallingHit, "Lava", "Lava", 0},        {ChunkCollision, "Bubble", "Lava", 0}};
     Play();
     for (const auto& [type, bulletID, bubbleID, reaction] : cases)
     {

@@ -7,6 +7,7 @@
 #include "game/field/PooledBody.h"
 #include "game/field/bubbles/Bubble.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/ui/behaviours/ContentSound.h"
 #include "kit/utilities/ZRandom.h"
 
 namespace Hexpop
@@ -87,6 +88,8 @@ void BubbleBody::SetupForFalling()
         return;
     Apply(Role::Falling, Setup::Loose(bubbleRadius));
     rigidbody2D()->AddImpulse(Vector2::FromAngle(ZRandom::main().Range(0.f, 360.f)));
+    if (bubble->sound)
+        bubble->sound->Play("Fall");
     bubble->space->coroutine.Run(KillTimer());
 }
 

@@ -99,8 +99,9 @@ void BubbleGun::Refresh()
         if (const auto label = counter->GetInChildren<Label>(Inactive::Include); label && stock > 1)
             label->SetText(std::to_string(stock - 1));
     }
-    const bool isShort = (stock > 1 && !_nextBubble) || (stock > 0 && !_currentBubble);
-    if (isShort && dynamic_cast<Bubble*>(_currentClipContent.get()))
+    // What has arrived may be of another kind than the one that ran out last.
+    const bool canReload = !_currentBubble && inventory && inventory->GetNextDesign();
+    if (canReload || (stock > 1 && !_nextBubble))
         space->coroutine.Run(BuildBubbles());
 }
 
