@@ -3,6 +3,7 @@
 #include "autoplay/driver/Driver.h"
 #include "autoplay/player/ShotPlanner.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,8 @@
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelRule.h"
 #include "game/level/session/LevelSpace.h"
+#include "game/level/stage/LevelEdges.h"
+#include "game/meta/missions/MissionPanelField.h"
 #include "game/meta/tutorials/Finger.h"
 #include "game/meta/tutorials/Tutorial.h"
 #include "kit/ui/InputLock.h"
@@ -31,6 +34,8 @@ constexpr double patienceSeconds = 90;
 constexpr float thinkingSeconds = 0.5f;
 // Hints in the tutorial take a moment to appear.
 constexpr float readingSeconds = 3;
+// In units a second.
+constexpr float calmSpeed = 0.4f;
 constexpr int aimingFrames = 14;
 // How far from the gun the finger goes down, in world units, and how far off its angle may be, in degrees.
 constexpr float aimingDistance = 3.5f;
@@ -45,9 +50,20 @@ Ref<BubbleGun> CurrentGun()
 bool IsReady(const Ref<BubbleGun>& gun)
 {
     const auto rule = LevelRule::myCurrent();
+    const auto isInView = [&](const Bubble& bubble) {
+        return bubble.chunk() && bubble.IsLasting() &&
+               gun->context->Get<LevelEdges>()->edge().Contains(bubble.position());
+    };
     return gun && rule && rule->Has(LevelRule::State::OnLevel) && !rule->Has(LevelRule::State::Lifting) &&
            gun->currentBubble() && !gun->emittedBubble() && !gun->swapping() &&
-           gun->context->Contains<Bubble>([](const Bubble& bubble) { return bubble.chunk() && bubble.IsLasting(); });
+           !gun->context->Contains<MissionPanelField>() && gun->context->Contains<Bubble>(isInView);
+}
+
+bool IsSwaying(const Ref<BubbleGun>& gun)
+{
+    return gun && gun->context->Contains<Bubble>([](const Bubble& bubble) {
+        return bubble.rigidbody2D && bubble.rigidbody2D->velocity().magnitude() > calmSpeed;
+    });
 }
 
 bool CanPress(std::string_view id)
@@ -193,6 +209,7 @@ void Player::TakeTurn()
     Driver::RunSeconds(thinkingSeconds);
     if (Tutorial::IsPlaying() && FollowFinger())
         return;
+    std::ignore = Driver::RunUntil([] { return !IsSwaying(CurrentGun()); }, readingSeconds);
     if (const auto gun = CurrentGun(); IsPlaying() && IsReady(gun) && InputLock::GetAccess(BubbleGun::inputLockKey))
         Shoot(*gun);
 }
@@ -207,37 +224,46 @@ bool Player::FollowFinger()
         return false;
 
     Driver::RunSeconds(thinkingSeconds / 2);
-    if (finger() && IsPlaying())
-        Aim(Camera::Main()->WorldToScreenPoint(finger()->transform().position()));
+    if (!finger() || !IsPlaying())
+        return true;
+    const Vector2 pixel = Camera::Main()->WorldToScreenPoint(finger()->transform().position());
+    Driver::Drag(pixel, pixel, aimingFrames);
     return true;
 }
 
 void Player::Shoot(const BubbleGun& gun)
 {
-    const ShotPlan plan = PlanShot(gun, *gun.currentBubble());
-    const bool nextIsBetter = gun.nextBubble() && PlanShot(gun, *gun.nextBubble()).value > plan.value;
+    const float value = PlanShot(gun, *gun.currentBubble()).value;
+    const bool nextIsBetter = gun.nextBubble() && PlanShot(gun, *gun.nextBubble()).value > value;
     // Never twice in a row: a swaying structure could keep the other bubble looking better for ever.
     justSwapped = nextIsBetter && !justSwapped && InputLock::GetAccess("Field.Swap") && Driver::TapButton("Field.Swap");
     if (justSwapped)
         return;
 
-    const float angle = plan.angle + std::uniform_real_distribution(-unsteadiness, unsteadiness)(random);
-    const auto pixelAt = [&](float distance) {
-        return Camera::Main()->WorldToScreenPoint(gun.position() + Vector2::FromAngle(angle) * distance);
-    };
-    // A flat shot may point at a control, or past the edge of the screen.
-    float distance = aimingDistance;
-    while (distance > 1 &&
-           (Canvas::Raycast(pixelAt(distance)) || !Rect::FromCorners({}, Screen::size()).Contains(pixelAt(distance))))
-        distance -= 0.5f;
-    Aim(pixelAt(distance));
-}
-
-void Player::Aim(Vector2 pixel) const
-{
+    // The aim is corrected at the last moment, for what has moved meanwhile.
+    const Ref<const BubbleGun> aimed = &gun;
+    Vector2 pixel = PixelFor(gun);
     Driver::TouchDown(pixel);
     Driver::RunFrames(aimingFrames);
+    if (aimed && gun.currentBubble())
+        pixel = PixelFor(gun);
+    Driver::TouchMove(pixel);
     Driver::TouchUp(pixel);
+}
+
+Vector2 Player::PixelFor(const BubbleGun& gun)
+{
+    const ShotPlan plan = PlanShot(gun, *gun.currentBubble());
+    const float tremor = std::uniform_real_distribution(-unsteadiness, unsteadiness)(random);
+    const Vector2 direction = Vector2::FromAngle(plan.angle + tremor);
+
+    // A flat shot may point at a control, or past the edge of the screen.
+    for (float distance = aimingDistance;; distance -= 0.5f)
+    {
+        const Vector2 pixel = Camera::Main()->WorldToScreenPoint(gun.position() + direction * distance);
+        if (distance <= 1 || (Rect::FromCorners({}, Screen::size()).Contains(pixel) && !Canvas::Raycast(pixel)))
+            return pixel;
+    }
 }
 
 }

@@ -52,7 +52,7 @@ private:
     void StepTowardsPlayOrMenu();
     bool FollowFinger();
     void Shoot(const BubbleGun& gun);
-    void Aim(Vector2 pixel) const;
+    Vector2 PixelFor(const BubbleGun& gun);
 
     std::mt19937_64 random;
     Tally _tally;

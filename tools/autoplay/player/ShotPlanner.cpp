@@ -29,13 +29,14 @@ constexpr float angleStep = 1;
 constexpr int mostStretches = 6;
 
 // What is left of a shot's worth after a bounce: it may not go as foreseen.
-constexpr float wallConfidence = 0.85f;
-constexpr float bubbleConfidence = 0.35f;
+constexpr float wallConfidence = 0.93f;
+constexpr float bubbleConfidence = 0.25f;
 
 constexpr float joinValue = 0.8f;
 constexpr float powerUpValue = 4;
 constexpr float wastedValue = -1;
-constexpr float lostValue = -8;
+constexpr float missValue = -6;
+constexpr float lostValue = -12;
 
 using BubbleSet = std::set<const Bubble*>;
 
@@ -76,10 +77,11 @@ public:
 
             const auto bubble = BubbleBody::BubbleOf(surface->object());
             if (const auto value = bubble ? ValueOfTouch(*bubble, position) : std::nullopt)
-                return Lerp(wastedValue, *value + collected, confidence);
+                return Lerp(missValue, *value + collected, confidence);
             confidence *= bubble ? bubbleConfidence : wallConfidence;
         }
-        return wastedValue * 2;
+        // What bounces about for long is mostly lost in the end.
+        return missValue;
     }
 
 private:
