@@ -1,6 +1,8 @@
 #include "LevelTest.h"
 
+#include "autoplay/player/Headless.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/WorldText.h"
 #include "game/field/gun/BubbleGun.h"
@@ -12,14 +14,26 @@
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
 #include "kit/utilities/ObjectTag.h"
-#include "services/analytics/Analytic.h"
-#include "services/analytics/DebugAnalyticsIntegration.h"
+#include "services/analytics/AnalyticIntegration.h"
 
 namespace Hexpop
 {
 
 namespace
 {
+
+struct Recorder : AnalyticIntegration
+{
+    using AnalyticIntegration::Event;
+
+    std::string GetName() const override { return "Recorder"; }
+    void Event(const std::string&) override {}
+    void Event(const std::string& eventName, const Segmentation& segments) override { last[eventName] = segments; }
+
+    Dictionary<std::string, Segmentation> last;
+};
+
+using StartUpTest = GameTest;
 
 class SessionTest : public LevelTest
 {
@@ -31,6 +45,15 @@ protected:
     }
 };
 
+}
+
+TEST_F(StartUpTest, ALevelOrderedForTestingIsPlayedAtOnce)
+{
+    Prefs::SetString(LevelRoad::testLevelKey, "plain-wall");
+    Launch({}, SkipTutorials);
+    ASSERT_TRUE(Driver::WaitForPage("Field"));
+    EXPECT_EQ(LevelSpace::Current()->context()->GetArgument<EndlessLevelPattern>()->levelID, "plain-wall");
+    EXPECT_FALSE(Prefs::HasKey(LevelRoad::testLevelKey));
 }
 
 TEST_F(SessionTest, TheScoreGrowsByWhatTheEffectShowsAndBeatsTheBestOnce)
@@ -86,13 +109,8 @@ TEST_F(SessionTest, AnEmptyStockEndsTheSessionAndARestartFreesIt)
 TEST_F(SessionTest, EachLevelAndTheSessionAreReportedWithTheirOwnFigures)
 {
     Play();
-    const auto recorder = CastOne<DebugAnalyticsIntegration>(Analytic::AllActive());
-    const auto last = [&](const std::string& name) {
-        Segmentation segments;
-        for (const auto& event : recorder->events)
-            segments = event.name == name ? event.dict : segments;
-        return segments;
-    };
+    const auto recorder = std::make_shared<Recorder>();
+    recorder->Initialize();
 
     for (const int next : {2, 3})
     {
@@ -105,10 +123,10 @@ TEST_F(SessionTest, EachLevelAndTheSessionAreReportedWithTheirOwnFigures)
     ASSERT_TRUE(Driver::WaitForPage("GameOver"));
 
     using Row = Segmentation::value_type;
-    EXPECT_THAT(last("Level Complete"),
+    EXPECT_THAT(recorder->last["Level Complete"],
                 testing::IsSupersetOf({Row("Pattern", "plain"), Row("Name", "Untitled"), Row("Biome", "None"),
                                        Row("Score", "50"), Row("Hit", "5"), Row("Shoots", "1")}));
-    EXPECT_THAT(last("Session Complete"),
+    EXPECT_THAT(recorder->last["Session Complete"],
                 testing::IsSupersetOf({Row("Levels", "3"), Row("Score", "100"), Row("Hit", "10"), Row("Shoots", "2")}));
 }
 

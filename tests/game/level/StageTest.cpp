@@ -2,6 +2,7 @@
 
 #include "engine/physics/Colliders.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Tinted.h"
 #include "game/field/bubbles/Chunk.h"
 #include "game/field/colors/ColorMask.h"
 #include "game/level/stage/LevelCamera.h"
@@ -123,6 +124,35 @@ TEST_F(StageTest, WallsReachDownToTheGunWhenALaterStageStandsOnTheMissionPanel)
     EXPECT_FLOAT_EQ(Member<MissionPanelField>()->position().y + 7, edges->offset);
     EXPECT_LE(Bounds("Wall Left").yMin(), oldEdge.y);
     EXPECT_NEAR(Bounds("Edge Bottom").yMax(), oldEdge.y, 0.05f);
+}
+
+TEST_F(StageTest, WhatHangsBelowTheTrimLineIsCutOffAndCashed)
+{
+    std::vector<std::string> rows(9, ".");
+    rows.front() = "A00";
+    rows.back() = "......B";
+    Play({MakeLevel("low", rows)});
+    const auto low = BubbleAt({6, 4});
+    const auto edges = Member<LevelEdges>();
+
+    Rect raised = edges->edge();
+    raised.y = low->position().y - 0.1f * raised.height;
+    edges->SetEdge(raised);
+    ASSERT_TRUE(RunUntil([&] { return !low; }, 3));
+    EXPECT_EQ(Member<LevelRule>()->GetScore(), 10);
+    EXPECT_TRUE(BubbleAt({0, 12}));
+}
+
+TEST_F(StageTest, OnlyAHardBounceIsSeenAndAtItsPower)
+{
+    Play();
+    const auto effect = [] { return LevelSpace::Current()->root->Find("BounceEffect"); };
+    Member<LevelEdges>()->BounceEffect({}, 180, 0.3f, Color::red, nullptr);
+    EXPECT_FALSE(effect());
+    Member<LevelEdges>()->BounceEffect({}, 180, 0.8f, Color::red, nullptr);
+    EXPECT_EQ(effect()->transform().localScale().x, 0.8f);
+    EXPECT_EQ(effect()->GetInChildren<Tinted>()->color(), Color::red.WithAlpha(0.8f));
+    EXPECT_TRUE(RunUntil([&] { return !effect(); }, 1));
 }
 
 TEST_F(StageTest, ABubbleThatDiesDuringItsDestructionIsNotScoredAgain)
