@@ -1,5 +1,6 @@
 #include "FieldTest.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/field/anchors/AnchorReactor.h"
 #include "game/field/life/Life.h"
@@ -54,6 +55,8 @@ TEST_F(LifeTest, AdvertBuysASecondChance)
     CollectWithTheLastShot();
     ASSERT_TRUE(Driver::WaitForPage("Life"));
     ASSERT_TRUE(Driver::TapButton("ContinueAd"));
+    RunSeconds(4);
+    ASSERT_TRUE(Driver::Tap(Scene::Find("SystemSheet/Sheet/Window/Buttons/Confirm")));
     ExpectSecondChance();
 }
 
