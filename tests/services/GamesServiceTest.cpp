@@ -1,0 +1,131 @@
+#include "ServicesTest.h"
+#include "engine/animation/Animation.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/games/Avatars.h"
+#include "services/games/MyGoogleManager.h"
+#include "services/games/RankingSystem.h"
+
+namespace Hexpop
+{
+
+namespace
+{
+
+class GamesServiceTest : public ServicesTest
+{
+protected:
+    static bool IsSignedIn() { return MyGoogleManager::Instance()->IsLogIn(); }
+
+    static void LaunchSignedIn()
+    {
+        LaunchToMenu(sandbox, [] {
+            Prefs::SetInt("canLogInKey", 1);
+            Prefs::SetInt("sandbox.account", 1);
+        });
+        ASSERT_TRUE(RunUntil([] { return RankingSystem::Instance()->curRank.has_value(); }));
+    }
+
+    // Names the display that plays for the score, and lets it finish.
+    static std::string DisplayFor(int score)
+    {
+        const auto ranking = RankingSystem::Instance();
+        ranking->SubmitScore(score);
+        RunSeconds(2);
+        const std::string shown = ranking->ani->IsPlaying() ? "rank-up" : ranking->newRecordAni->IsPlaying() ? "record" : "";
+        RunSeconds(3);
+        return shown;
+    }
+};
+
+TEST_F(GamesServiceTest, OnlyASilentSignInIsRememberedAndSigningOutForgetsIt)
+{
+    LaunchToMenu(sandbox);
+    const auto manager = MyGoogleManager::Instance();
+    manager->SignInFlow();
+    manager->SignInFlow();
+    RunSeconds(1);
+    ASSERT_TRUE(PressText("Sign in"));
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_FALSE(IsSheetUp());
+    EXPECT_EQ(manager->MyDisplayName, "Test Player");
+    EXPECT_TRUE(manager->myIcon);
+    EXPECT_EQ(Prefs::GetInt("canLogInKey"), 0);
+
+    manager->SetLogIn(false);
+    ASSERT_TRUE(Press("Launcher/Games/SignIn"));
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_EQ(Prefs::GetInt("canLogInKey"), 1);
+
+    ASSERT_TRUE(Press("Launcher/Games/SignIn"));
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(Prefs::GetInt("canLogInKey"), 0);
+}
+
+TEST_F(GamesServiceTest, TheLeaderboardOpensOnceTheSignInItAskedForHasSucceeded)
+{
+    LaunchToMenu(sandbox);
+    ASSERT_TRUE(Press("Launcher/Games/Leaderboard") && PressText("Cancel"));
+    EXPECT_FALSE(IsSignedIn() || IsSheetUp());
+
+    ASSERT_TRUE(Press("Launcher/Games/SignIn") && PressText("Sign in"));
+    EXPECT_TRUE(Shows("8.  Test Player"));
+    PressBack();
+    EXPECT_FALSE(IsSheetUp());
+}
+
+TEST_F(GamesServiceTest, ABetterScoreShowsWhomItOvertookOrElseANewRecord)
+{
+    LaunchSignedIn();
+    const auto ranking = RankingSystem::Instance();
+    ranking->SubmitScore(400);
+    EXPECT_EQ(DisplayFor(3500), "rank-up");
+    EXPECT_EQ(Logged("ISubmitRotine isSuccess"), 1) << "the second submission cancels the first";
+    EXPECT_EQ(ranking->myRankLbl->text(), "4");
+    EXPECT_EQ(ranking->otherRankLbl->text(), "5");
+    EXPECT_EQ(ranking->otherNameLbl->text(), "Test Regular");
+    EXPECT_FALSE(ranking->otherNameLbl->style().richText);
+    EXPECT_EQ(ranking->competitionIcon->sprite()->name(), "bubble-orange");
+
+    EXPECT_EQ(DisplayFor(3600), "record");
+    EXPECT_EQ(DisplayFor(3550), "");
+
+    ranking->curRank->rank = 2;
+    EXPECT_EQ(DisplayFor(3700), "");
+    EXPECT_EQ(ranking->curRank->rank, 2);
+
+    ranking->curRank.reset();
+    EXPECT_EQ(DisplayFor(9000), "");
+    EXPECT_EQ(ranking->curRank.value().rank, 3);
+}
+
+TEST_F(GamesServiceTest, OfflineNobodyIsSignedInOrRanked)
+{
+    LaunchToMenu({}, [] { Prefs::SetInt("canLogInKey", 1); });
+    EXPECT_FALSE(IsUp("Launcher/Games") || IsSheetUp());
+    ASSERT_TRUE(Press("Launcher/Buttons/Settings"));
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        ASSERT_TRUE(PressText("Google Sign In"));
+        EXPECT_TRUE(Shows("Not available"));
+        PressBack();
+    }
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(DisplayFor(3501), "");
+}
+
+// No back end is connected here, so asking one would throw.
+TEST_F(GamesServiceTest, AnAvatarAddressThatIsNotHttpsIsNeverFollowed)
+{
+    for (const char* address : {"file:///etc/passwd", "/etc/passwd", "http://example.com/a.png", ""})
+    {
+        bool refused = false;
+        DownloadAvatar(address, [&](const auto& avatar) { refused = !avatar; }).MoveNext();
+        EXPECT_TRUE(refused) << address;
+    }
+}
+
+}
+
+}
