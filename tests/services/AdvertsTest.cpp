@@ -1,3 +1,4 @@
+#include "services/adverts/Adverts.h"
 #include "ServicesTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -5,7 +6,6 @@
 #include "game/meta/menu/Menu.h"
 #include "kit/ui/pages/UIManager.h"
 #include "services/adverts/AdIntegration.h"
-#include "services/adverts/Adverts.h"
 #include "services/adverts/AdvertsSettings.h"
 
 namespace Hexpop

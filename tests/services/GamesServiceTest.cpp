@@ -33,7 +33,9 @@ protected:
         const auto ranking = RankingSystem::Instance();
         ranking->SubmitScore(score);
         RunSeconds(2);
-        const std::string shown = ranking->ani->IsPlaying() ? "rank-up" : ranking->newRecordAni->IsPlaying() ? "record" : "";
+        const std::string shown = ranking->ani->IsPlaying()            ? "rank-up"
+                                  : ranking->newRecordAni->IsPlaying() ? "record"
+                                                                       : "";
         RunSeconds(3);
         return shown;
     }

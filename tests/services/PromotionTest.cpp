@@ -63,14 +63,11 @@ TEST_F(PromotionTest, ABadListLeavesThePanelHidden)
         std::string_view logged;
     };
     const std::string good = "[" + Entry("com.example.other") + "]";
-    const std::vector<Case> cases{{404, good, "www.isNetworkError"},
-                                  {200, good + std::string(2'000'000, ' '), "www.isNetworkError"},
-                                  {200, "", "result == IsNullOrEmpty"},
-                                  {0, good, ""},
-                                  {200, good.substr(0, 40), ""},
-                                  {200, Entry("com.example.other"), ""},
-                                  {200, R"([{"package": 5}, null])", ""},
-                                  {200, std::string(50'000, '[') + std::string(50'000, ']'), ""}};
+    const std::vector<Case> cases{
+        {404, good, "www.isNetworkError"},      {200, good + std::string(2'000'000, ' '), "www.isNetworkError"},
+        {200, "", "result == IsNullOrEmpty"},   {0, good, ""},
+        {200, good.substr(0, 40), ""},          {200, Entry("com.example.other"), ""},
+        {200, R"([{"package": 5}, null])", ""}, {200, std::string(50'000, '[') + std::string(50'000, ']'), ""}};
     LaunchToMenu(sandbox);
     for (const Case& row : cases)
     {

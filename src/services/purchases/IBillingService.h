@@ -41,9 +41,11 @@ std::string ToString(InitializationFailureReason reason);
 
 struct ProductDefinition
 {
-    // The SKU, which is the same in every store.
+    // The SKU.
     std::string id;
     ProductType type = ProductType::Consumable;
+    // The stores that list it under that SKU.
+    std::vector<std::string> stores;
 };
 
 struct Product

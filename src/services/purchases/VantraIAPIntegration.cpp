@@ -55,7 +55,7 @@ void VantraIAPIntegration::InitializePurchasing()
 
     std::vector<ProductDefinition> products;
     for (const auto& iap : iaps)
-        products.push_back({iap->SKU, iap->productType});
+        products.push_back({iap->SKU, iap->productType, {"AppleAppStore", "GooglePlay"}});
     storeListener = std::make_shared<StoreListener>(this);
     Services::billing().Initialize(storeListener, std::move(products));
 }
