@@ -72,6 +72,13 @@ bool CanPress(std::string_view id)
                                [](const auto& binder) { return Driver::Reach(&binder->object()).has_value(); });
 }
 
+// False when no advert is up. Its button answers only once it has been watched.
+bool AnswerAdvert()
+{
+    return Driver::Tap(Scene::Find("SystemSheet/Sheet/Window/Buttons/Confirm")) ||
+           Driver::Tap(Scene::Find("HouseAdvert/Panel/Window/Close"));
+}
+
 // Repeats the step until the goal is reached. Time is up when `progress` has not changed for too long.
 bool Persist(
     const std::function<bool()>& isDone, const std::function<void()>& step,
@@ -129,7 +136,7 @@ bool Player::PlaySession(int levelLimit)
     return Persist([this] { return IsSessionOver() || IsAtMenu(); },
                    [this] {
                        Driver::RunSeconds(readingSeconds);
-                       if (!IsSessionOver())
+                       if (!IsSessionOver() && !AnswerAdvert())
                            Driver::PressBack();
                    });
 }
@@ -191,6 +198,8 @@ void Player::StepTowardsPlayOrMenu()
         return;
     }
 
+    if (AnswerAdvert())
+        return;
     // An advert that is not ready leaves the offer standing, so it is tried only a few times.
     constexpr int mostOffers = 3;
     if (++closings <= mostOffers && Driver::TapButton("ContinueAd"))

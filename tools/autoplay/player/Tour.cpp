@@ -2,6 +2,7 @@
 
 #include "autoplay/driver/Driver.h"
 #include "autoplay/player/Player.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/field/gun/BubbleGun.h"
@@ -10,10 +11,9 @@
 #include "game/meta/profile/UserProfile.h"
 #include "game/meta/store/StoreItemGroupUI.h"
 #include "game/meta/tutorials/Tutorial.h"
-#include "game/meta/upgrades/Upgrade.h"
 #include "game/meta/upgrades/UpgradeUI.h"
-#include "kit/serialization/Storage.h"
 #include "kit/ui/composed/ComposedPage.h"
+#include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
 
 #include <fmt/core.h>
@@ -26,8 +26,9 @@ namespace Hexpop
 namespace
 {
 
+constexpr int framesBetweenLooks = 10;
 // Long enough for a panel to come to rest.
-constexpr int framesBeforePicture = 40;
+constexpr int framesBeforePicture = 50;
 constexpr float visitSeconds = 1.2f;
 constexpr int levelsPerSession = 12;
 // The second chance takes some luck to come by.
@@ -37,13 +38,15 @@ constexpr int mostSessions = 40;
 std::string NameOfView()
 {
     std::string name = Driver::CurrentPage();
-    for (const auto& root : Scene::roots())
+    const UIManager::Page* page = UIManager::Instance()->GetCurrentPage();
+    for (const auto& panel : Scene::FindAll<UIPanel>())
     {
-        if (!root->activeSelf() || !root->Peek<UIPanel>() || root->name == name)
+        if (std::ranges::find(page->panels, panel) != page->panels.end())
             continue;
-        const auto* host = root->Peek<ComposedPage>();
+        const auto host = panel->object().Get<ComposedPage>();
         const Page* dialog = host ? host->currentPage().get() : nullptr;
-        name += "-" + (dialog ? TypeName(typeid(*dialog)) : root->name);
+        const std::string path = panel->object().Path();
+        name += "-" + (dialog ? TypeName(typeid(*dialog)) : path.substr(0, path.find('/')));
     }
     return name;
 }
@@ -75,10 +78,11 @@ void Leave()
 void Tour::SetUpProfile()
 {
     UserProfile& profile = UserProfile::Current();
-    profile.SetCoins(750);
+    profile.SetCoins(2750);
     profile.SetPlayCount(30);
-    for (const auto& upgrade : StoreItem::storage().Items<Upgrade>())
-        profile.SetUpgradeLevel(upgrade->ID, upgrade->ID == "Life" ? upgrade->count : 1);
+    // Many lives and few bubbles lead soonest to the second chance.
+    profile.SetUpgradeLevel("Life", 5);
+    profile.SetUpgradeLevel("Reflections", 1);
 }
 
 void Tour::Watch()
@@ -144,8 +148,10 @@ void Tour::VisitStore()
 
 void Tour::LookAround()
 {
+    if (Time::frameCount() % framesBetweenLooks != 0)
+        return;
     const std::string now = NameOfView();
-    framesInView = std::exchange(view, now) == now ? framesInView + 1 : 0;
+    framesInView = std::exchange(view, now) == now ? framesInView + framesBetweenLooks : 0;
     if (framesInView == framesBeforePicture)
         Save(view);
     if (const auto stage = NameOfStage())
