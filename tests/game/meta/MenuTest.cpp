@@ -12,6 +12,7 @@
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/composed/elements/ComposedToggle.h"
 #include "kit/utilities/ObjectTag.h"
+#include "services/adverts/AdvertsSettings.h"
 
 namespace Hexpop
 {
@@ -69,6 +70,20 @@ TEST_F(MenuTest, EachSwitchOfTheSettingsIsRemembered)
     EXPECT_FALSE(Stored<AudioSettings>()->soundsEnabled());
     EXPECT_TRUE(Stored<TutorialSettings>()->hintsEnabled());
     EXPECT_FALSE(Stored<TutorialSettings>()->IsSawTutorial("GamePlay"));
+}
+
+TEST_F(MenuTest, BuyingTheAdvertsOffTakesTheOfferOutOfTheSettings)
+{
+    LaunchToMenu({ServiceMode::Sandbox});
+    Press("Settings", "Launcher");
+    Driver::Settle();
+    ASSERT_TRUE(Driver::Tap(Driver::FindText("Remove ads")));
+    Driver::RunSeconds(0.5f);
+    ASSERT_TRUE(Driver::Tap(Scene::Find("SystemSheet/Sheet/Window/Buttons/Confirm")));
+    Driver::RunSeconds(1);
+
+    EXPECT_FALSE(Stored<AdvertsSettings>()->adsEnabled());
+    EXPECT_THAT(Driver::VisibleTexts(Scene::Find("Sidebar")), testing::Not(testing::Contains("Remove ads")));
 }
 
 TEST_F(MenuTest, LinksOpenEscapedAddresses)

@@ -40,6 +40,13 @@ protected:
         return reached;
     }
 
+    // On the sheet that stands in for the platform's dialogs.
+    static void Answer(const std::string& button)
+    {
+        ASSERT_TRUE(Driver::Tap(Scene::Find("SystemSheet/Sheet/Window/Buttons/" + button)));
+        Driver::RunSeconds(1);
+    }
+
     static int LitStars(std::string_view id)
     {
         return Count(Item(id)->body.As<UpgradeUI>()->stars, [](const auto& star) { return star->color().r == 1; });
@@ -103,6 +110,50 @@ TEST_F(StoreTest, ATabShowsOnlyItsGroupAndStaysOpen)
     ASSERT_TRUE(Driver::Tap(Scene::Find("Store/Back")) && Driver::WaitForPage("Launcher"));
     OpenStore();
     expectOnly("Coins");
+}
+
+TEST_F(StoreTest, APackPaysOnlyWhenItsPurchaseIsConfirmed)
+{
+    LaunchToMenu({ServiceMode::Sandbox});
+    OpenStore("Coins");
+
+    ASSERT_TRUE(Buy("CoinsSmall"));
+    EXPECT_TRUE(Menu::Processing());
+    Answer("Decline");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Shows("The payment was declined."));
+    EXPECT_FALSE(Menu::Processing());
+    Driver::PressBack();
+    Driver::Settle();
+
+    ASSERT_TRUE(Buy("CoinsSmall"));
+    Answer("Confirm");
+    EXPECT_EQ(Stored<UserProfile>()->Coins(), 2500);
+    EXPECT_TRUE(Shows("Thank you!"));
+}
+
+TEST_F(StoreTest, EveryPackCanBeDeliveredBeforeTheStoreHasBeenOpened)
+{
+    LaunchToMenu({ServiceMode::Sandbox});
+    const auto purchasing = VantraIAPIntegration::Find();
+    for (const auto& pack : StoreItem::storage().Items<CoinsPack>())
+    {
+        const int before = Coins();
+        purchasing->Success(*purchasing->GetIAP(pack->iapID));
+        EXPECT_EQ(Coins(), before + pack->count) << pack->ID;
+    }
+}
+
+TEST_F(StoreTest, AVideoPaysOnceItHasBeenWatched)
+{
+    LaunchToMenu();
+    Driver::RunSeconds(3);
+    OpenStore("Coins");
+    ASSERT_TRUE(Buy("CoinsVideo"));
+    EXPECT_EQ(Coins(), 0);
+    Driver::RunSeconds(4);
+    Answer("Confirm");
+    EXPECT_EQ(Coins(), 100);
 }
 
 }

@@ -1,13 +1,13 @@
 #include "game/meta/tutorials/Tutorial.h"
 
 #include "MetaTest.h"
+#include "autoplay/player/Player.h"
 #include "engine/platform/Application.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/session/LevelRule.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/meta/menu/Menu.h"
-#include "game/meta/missions/MissionPanelField.h"
 #include "game/meta/tutorials/Finger.h"
 #include "game/meta/tutorials/TextHint.h"
 #include "game/meta/tutorials/TutorialSettings.h"
@@ -48,6 +48,25 @@ protected:
         EXPECT_EQ(LevelRoad::order(), "");
     }
 };
+
+TEST_F(GamePlayTutorialTest, ItLeadsThroughItsFourLevelsAndHandsOverToLevelOne)
+{
+    const auto levelID = [] { return LevelSpace::Current()->context()->GetArgument<EndlessLevelPattern>()->levelID; };
+    std::vector played{levelID()};
+    Events().onLevelStart.Add([&] { played.push_back(levelID()); });
+
+    const auto player = std::make_shared<Player>(1);
+    for (int turn = 0; turn < 1000 && played.size() < 5; ++turn)
+    {
+        EXPECT_EQ(Menu::CanPause(), HasSeen("GamePlay"));
+        player->TakeTurn();
+    }
+    EXPECT_THAT(played, testing::ElementsAre("tutorial-1", "tutorial-2", "tutorial-3", "tutorial-4",
+                                             testing::Not(testing::StartsWith("tutorial"))));
+    EXPECT_EQ(Find<LevelRoad>()->level, 1);
+    EXPECT_TRUE(Stored<TutorialSettings>()->IsSawTutorial("GamePlay"));
+    EXPECT_TRUE(InputLock::GetAccess("Bind.Pause"));
+}
 
 TEST_F(GamePlayTutorialTest, OnlyTheGunAnswersAndTheFingerGivesWayToATouch)
 {

@@ -11,8 +11,13 @@ namespace Hexpop
 void StoreItemIAPUI::Refresh()
 {
     StoreItemUI::Refresh();
-    if (const auto item = storeItem.As<StoreItemIAP>())
-        price->SetText(item->iap() ? item->iap()->Price() : "...");
+    const auto item = storeItem.As<StoreItemIAP>();
+    if (!item)
+        return;
+
+    const auto entry = item->iap();
+    price->SetText(entry ? entry->Price() : "...");
+    LightButton(entry && VantraIAPIntegration::Find()->IsInitialized());
 }
 
 void StoreItemIAPUI::Describe(Fields& fields)

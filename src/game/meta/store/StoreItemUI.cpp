@@ -20,6 +20,12 @@ void StoreItemUI::Refresh()
         WriteText(*title, storeItem->Title());
 }
 
+void StoreItemUI::LightButton(bool lit) const
+{
+    if (const auto face = purchaseButton->object().Get<Image>())
+        face->SetEnabled(lit);
+}
+
 void StoreItemUI::Describe(Fields& fields)
 {
     ContextedBehaviour::Describe(fields);

@@ -36,6 +36,10 @@ public:
     Ref<Label> title;
     Ref<ButtonBinder> purchaseButton;
     Ref<StoreItem> storeItem;
+
+protected:
+    // Switches the image of the purchase button. It takes clicks either way.
+    void LightButton(bool lit) const;
 };
 
 }

@@ -72,8 +72,7 @@ void UpgradeUI::Refresh()
     price->SetText(std::to_string(upgrade->NextCost()));
     purchaseButton->SetActive(!upgrade->IsAtMax());
     maxIndicator->SetActive(upgrade->IsAtMax());
-    if (const auto face = purchaseButton->object().Get<Image>())
-        face->SetEnabled(upgrade->CanBeBought());
+    LightButton(upgrade->CanBeBought());
 
     for (int i = 0; i < std::ssize(stars); ++i)
     {
