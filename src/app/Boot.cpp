@@ -3,8 +3,10 @@
 #include "app/LaunchTable.h"
 #include "app/ServiceWiring.h"
 #include "app/Types.h"
+#include "devtools/DevTools.h"
 #include "engine/scene/Resources.h"
 #include "kit/runtime/legacy/Content.h"
+#include "kit/ui/pages/UIManager.h"
 
 namespace Hexpop
 {
@@ -14,6 +16,7 @@ void Boot(const BootOptions& options)
     RegisterTypes();
     ConnectServices(options.services);
     Resources::LoadTemplates();
+    DevTools::Start(UIManager::Commands());
 
     OnLaunch::PreLaunch(LaunchModifiers());
     Resources::LoadScene("main");

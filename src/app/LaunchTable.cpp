@@ -1,5 +1,6 @@
 #include "app/LaunchTable.h"
 
+#include "devtools/Cheats.h"
 #include "game/field/FieldTables.h"
 #include "game/field/colors/RainbowProvider.h"
 #include "game/level/launch/InitialPoint.h"
@@ -68,6 +69,7 @@ LaunchTable LaunchMethods()
         {0, "Zerith.ContentManager.ContextedBehaviour:InitializeOnLoad", Main, ContextedBehaviour::InitializeOnLoad},
         {0, "Zerith.Analytics.Analytic:Initialize", Main, Analytic::Initialize},
         {0, "Hexpop.BubbleCollision:InitializeOnLoad", Worker, InitializeCollisionRules},
+        {0, "Hexpop.Cheats:InitializeOnLoad", Main, Cheats::InitializeOnLoad},
         {0, "Hexpop.IAPThankYouPage:InitializeOnLoad", Main, IAPThankYouPage::InitializeOnLoad},
         {0, "Hexpop.RainbowProvider:Initialize", Worker, RainbowProvider::Initialize},
         {0, "Hexpop.StoreCustomization:InitializeOnLoad", Main, StoreCustomization::InitializeOnLoad},

@@ -1,5 +1,6 @@
 #include "app/Types.h"
 
+#include "devtools/DevTools.h"
 #include "engine/Engine.h"
 #include "game/field/FieldTables.h"
 #include "game/level/LevelTables.h"
@@ -23,6 +24,7 @@ void RegisterTypes()
     RegisterComponents(Level::Components());
     RegisterComponents(Field::Components());
     RegisterComponents(Meta::Components());
+    RegisterComponents(DevTools::Components());
 
     RegisterSerializables(Utilities::Serializables());
     RegisterSerializables(Serialization::Serializables());
@@ -32,6 +34,7 @@ void RegisterTypes()
     RegisterSerializables(Level::Serializables());
     RegisterSerializables(Field::Serializables());
     RegisterSerializables(Meta::Serializables());
+    RegisterSerializables(DevTools::Serializables());
 }
 
 }

@@ -114,7 +114,7 @@ struct FieldCodec<std::optional<T>>
             FieldCodec<T>::Load(value.emplace(), node, owner);
     }
 
-    static std::string Print(const std::optional<T>& value) { return value ? FieldCodec<T>::Print(*value) : "none"; }
+    static std::string Print(const std::optional<T>& value) { return value ? FieldCodec<T>::Print(*value) : "null"; }
 
     static void Remap(std::optional<T>& value, const CloneMap& copies)
     {
@@ -132,7 +132,7 @@ struct FieldCodec<std::shared_ptr<Asset>>
         asset = node.AsText().empty() ? nullptr : Asset::Find(node.AsText());
     }
 
-    static std::string Print(const std::shared_ptr<Asset>& asset) { return asset ? asset->name() : "none"; }
+    static std::string Print(const std::shared_ptr<Asset>& asset) { return asset ? asset->name() : "null"; }
 };
 
 // The object that `path` leads to, or else its first component, whichever `accepts` takes. Throws ContentError.

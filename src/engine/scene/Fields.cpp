@@ -127,7 +127,7 @@ std::string PrintReference(const Object* target)
     if (const auto* component = dynamic_cast<const Component*>(target))
         return fmt::format("{} ({})", component->object().name, TypeName(typeid(*component)));
     const auto* object = dynamic_cast<const SceneObject*>(target);
-    return object ? object->name : "none";
+    return object ? object->name : "null";
 }
 
 }

@@ -56,4 +56,16 @@ float ParseFloat(std::string_view text)
     return ParseNumber<float>(text);
 }
 
+std::optional<int> TryParseInt(std::string_view text)
+{
+    try
+    {
+        return ParseInt(text);
+    }
+    catch (const std::exception&)
+    {
+        return std::nullopt;
+    }
+}
+
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,5 +23,8 @@ std::string FloatText(float value);
 int ParseInt(std::string_view text, int base = 10);
 std::int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
+
+// Nothing where ParseInt would throw.
+std::optional<int> TryParseInt(std::string_view text);
 
 }

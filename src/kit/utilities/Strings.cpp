@@ -43,6 +43,17 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string ToLower(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& character : lowered)
+    {
+        if (character >= 'A' && character <= 'Z')
+            character += 'a' - 'A';
+    }
+    return lowered;
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text)
 {
     constexpr std::string_view mark = "\xEF\xBB\xBF";

@@ -28,6 +28,8 @@ std::string_view Trim(std::string_view text);
 // Empty pieces are kept. The views point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Only the ASCII letters change.
+std::string ToLower(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 // In both, bytes that are not UTF-8 become the replacement character.
 std::string ToValidUtf8(std::string_view text);

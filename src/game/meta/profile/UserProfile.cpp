@@ -18,6 +18,12 @@ void UserProfile::AddCoins(int count)
     SetCoins(SaturatingAdd(coins, count));
 }
 
+void UserProfile::ResetRateUs()
+{
+    playCount = rateUsCount = 0;
+    isRateUs = false;
+}
+
 void UserProfile::SetCurrentMission(std::shared_ptr<Mission> value)
 {
     mission = std::move(value);

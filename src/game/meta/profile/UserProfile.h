@@ -40,6 +40,8 @@ public:
     // The player has gone to rate the game.
     bool IsRateUs() const { return isRateUs; }
     void SetIsRateUs(bool value) { Change(isRateUs, value); }
+    // For trying the request for a rating: zeroes the three values above, without asking for a save.
+    void ResetRateUs();
 
     // A private copy of a mission of the catalogue; may be null.
     const std::shared_ptr<Mission>& CurrentMission() const { return mission; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "kit/Kit.h"
+#include "kit/utilities/Regex.h"
 
 #include <functional>
 #include <optional>
@@ -22,10 +23,14 @@ struct ConsoleLine final : IRoutine
     std::string text;
 };
 
+// The routine of a command that writes one line and ends.
+Coroutine Answer(std::string line);
+
 // A console command that is a plain function. It takes int, float and std::string parameters, and returns nothing, a
 // line to write, or a routine. The console matches typed lines against a table of these.
-struct QuickCommand
+class QuickCommand
 {
+public:
     enum class Parameter
     {
         Int,
@@ -33,33 +38,41 @@ struct QuickCommand
         String
     };
     using Argument = std::variant<int, float, std::string>;
-    using Result = std::variant<std::monostate, std::string, Coroutine>;
 
+    // For a function that returns a routine and has an error to report.
+    static Coroutine Error(std::string_view text);
+
+    // `commandBody` is the words that name the command. Without a description the help does not list it.
     template <class Returned, class... Args>
-    QuickCommand(std::string commandBody, std::string parametersExample, std::optional<std::string> description,
+    QuickCommand(std::string_view commandBody, std::string parametersExample, std::optional<std::string> description,
                  Returned (*function)(Args...))
-        : commandBody(std::move(commandBody)),
+        : commandBody(CollapseBlanks(commandBody)),
           parametersExample(std::move(parametersExample)),
           description(std::move(description)),
           parameters{ParameterOf<std::decay_t<Args>>()...},
+          regex(BuildRegex()),
           returnsRoutine(std::same_as<Returned, Coroutine>),
-          method([function](const std::vector<Argument>& arguments) {
+          method([function](const Arguments& arguments) {
               return Call(function, arguments, std::index_sequence_for<Args...>());
           })
     {
     }
 
-    // The words that name the command.
-    std::string commandBody;
-    std::string parametersExample;
-    // A command without one is not listed by the help.
-    std::optional<std::string> description;
-    std::vector<Parameter> parameters;
-    bool returnsRoutine;
-    // Takes one argument of the right kind for each parameter.
-    std::function<Result(const std::vector<Argument>&)> method;
+    // Gives the routine to run when the words and their arguments stand anywhere in the line, in the same letter case.
+    // A function that throws is logged; if it was to give the routine, the line counts as not matching.
+    bool TryExecute(std::string_view command, Coroutine& logic) const;
+    // Empty without a description.
+    std::string Help() const;
 
 private:
+    using Arguments = std::vector<Argument>;
+    using Result = std::variant<std::monostate, std::string, Coroutine>;
+    using Method = std::function<Result(const Arguments&)>;
+
+    static std::string CollapseBlanks(std::string_view words);
+    static Coroutine Execute(Method method, Arguments arguments);
+    Regex BuildRegex() const;
+
     template <class T>
     static constexpr Parameter ParameterOf()
     {
@@ -69,7 +82,7 @@ private:
     }
 
     template <class Returned, class... Args, std::size_t... index>
-    static Result Call(Returned (*function)(Args...), [[maybe_unused]] const std::vector<Argument>& arguments,
+    static Result Call(Returned (*function)(Args...), [[maybe_unused]] const Arguments& arguments,
                        std::index_sequence<index...>)
     {
         if constexpr (std::is_void_v<Returned>)
@@ -80,6 +93,14 @@ private:
         else
             return function(std::get<std::decay_t<Args>>(arguments.at(index))...);
     }
+
+    std::string commandBody;
+    std::string parametersExample;
+    std::optional<std::string> description;
+    std::vector<Parameter> parameters;
+    Regex regex;
+    bool returnsRoutine;
+    Method method;
 };
 
 // Each layer with commands offers one, and the application hands them to the console.

@@ -93,7 +93,7 @@ Coroutine UIManager::WaitAnimation()
 
 QuickCommandTable UIManager::Commands()
 {
-    return {{"ui show", "", std::nullopt, &UIManager::ShowPageCommand}};
+    return {{"ui show", "MainMenu", "Show 'MainMenu' page", &UIManager::ShowPageCommand}};
 }
 
 std::string UIManager::ShowPageCommand(std::string pageName)
