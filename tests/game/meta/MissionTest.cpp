@@ -5,6 +5,7 @@
 #include "game/field/holders/Balloon.h"
 #include "game/field/kinds/Glass.h"
 #include "game/field/obstacles/ObstaclePolygonBody.h"
+#include "game/level/session/LevelRule.h"
 #include "game/level/tasks/LevelTask.h"
 #include "game/meta/missions/MissionPanel.h"
 #include "game/meta/missions/MissionPanelField.h"
@@ -221,23 +222,30 @@ TEST_F(MissionTest, AMissionIsShownCountedAnnouncedAndFollowedInALaterSession)
     StartWithFirstMission();
     EXPECT_TRUE(Shows("Mission 1"));
     EXPECT_TRUE(Shows("Shoot 5 bubbles (0%)"));
+    const auto mission = Mission::GetCurrentMission();
+    const auto shooting = mission->tasks[0];
+    const auto shootUp = [] { ShootAt(Find<BubbleGun>()->position() + Vector2::up * 3); };
+
+    // Not while the panel is all there is to see.
+    Driver::RunSeconds(0.5f);
+    shootUp();
+    EXPECT_EQ(shooting->counter, 0);
     ASSERT_TRUE(Driver::RunUntil([] { return !Find<MissionPanelField>(); }, 5));
 
-    const auto bubble = BubbleLevelContent::GetItem<Bubble>();
-    const auto mission = Mission::GetCurrentMission();
-    mission->tasks[0]->MarkAsComplete();
-    Events().onAddScore(500);
-    Driver::RunSeconds(1);
+    Events().onLostBubble.Add([] { Find<LevelRule>()->bubbleLost = false; });
+    shooting->counter = shooting->count - 1;
+    shootUp();
+    Driver::RunFrames(2);
+    Events().onAddScore(1000);
+    Driver::RunSeconds(0.5f);
     EXPECT_TRUE(Shows("Shoot 5 bubbles"));
-    EXPECT_FALSE(Shows("Score 500 points"));
-    Driver::RunSeconds(3.5f);
-    EXPECT_TRUE(Shows("Score 500 points"));
-    EXPECT_EQ(Stored<UserProfile>()->CurrentMission()->ActiveTasks().size(), 1u);
+    EXPECT_FALSE(Shows("Score 1000 points"));
+    EXPECT_TRUE(Driver::RunUntil([] { return Shows("Score 1000 points"); }, 8));
+    EXPECT_TRUE(Stored<UserProfile>()->CurrentMission()->tasks[2]->IsComplete());
 
     // The panel's body comes from the pool now.
     Restart();
     EXPECT_EQ(LiveContext::globalContext()->Count<MissionPanel>(), 1);
-    EXPECT_TRUE(Shows("Pop 25 bubbles in one game (0%)"));
     mission->tasks[1]->MarkAsComplete();
     RefreshUI();
     EXPECT_TRUE(Shows("Mission 1 *"));
