@@ -49,7 +49,7 @@ TEST_F(GunTest, MatchPopsAndDropsWhatHungFromIt)
     EXPECT_FALSE(shot);
     EXPECT_THAT(fell, UnorderedElementsAre(hexa{4, 10}, hexa{7, 10}, hexa{3, 9}, hexa{6, 9}));
     EXPECT_EQ(Find<LevelRule>()->GetScore(), (6 + 4) * 10 * 2);
-    EXPECT_EQ(UserProfile::Current().Coins(), coins + 4);
+    EXPECT_EQ(UserProfile::Current().Coins(), coins + 4 * BubbleLevelContent::GetItem<Bubble>("Bubble")->coinsReward);
 }
 
 TEST_F(GunTest, PairSticksBesideOthersButPopsAlone)
