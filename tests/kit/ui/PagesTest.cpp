@@ -124,9 +124,10 @@ TEST_F(PagesTest, TheInputLockDecidesWhichButtonsAnswer)
 
 TEST_F(PagesTest, TheConsoleCommandReportsAnUnknownPage)
 {
-    const auto answer = [](std::string page) { return get<std::string>(UIManager::Commands().at(0).method({page})); };
-    EXPECT_EQ(answer("Nowhere"), ConsoleText::Error("There is no page named Nowhere"));
-    EXPECT_EQ(answer("Shop"), ConsoleText::Success("Success!"));
+    Coroutine answer;
+    ASSERT_TRUE(UIManager::Commands().at(0).TryExecute("ui show Nowhere", answer) && answer.MoveNext());
+    const Coroutine line = answer.Current();
+    EXPECT_EQ(dynamic_cast<ConsoleLine&>(*line.Get()).text, ConsoleText::Error("There is no page named Nowhere"));
 }
 
 TEST_F(PagesTest, TheBroadcastDefersChangesAndSurvivesAFailure)

@@ -1,7 +1,7 @@
+#include "engine/platform/Window.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 #include "support/engine/EngineTest.h"
 
