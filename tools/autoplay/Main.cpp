@@ -99,7 +99,7 @@ bool PlaySessions(const Options& options, Player& player)
 // False when the game got stuck.
 bool Play(const Options& options, Player& player)
 {
-    const auto tour = options.tourFolder.empty() ? nullptr : std::make_shared<Tour>(options.tourFolder);
+    const auto tour = options.tourFolder.empty() ? nullptr : std::make_shared<Tour>(options.tourFolder, player);
     if (tour)
         tour->Watch();
     player.Watch();
@@ -107,7 +107,7 @@ bool Play(const Options& options, Player& player)
     if (!LaunchHeadless(options.game.boot, [&] { SetUpProfile(options); }))
         return false;
     if (tour)
-        return tour->Walk(player);
+        return tour->Walk(options.game.boot.services);
     return options.monkeyFrames > 0 ? RunMonkey(player, options.seed, options.monkeyFrames)
                                     : PlaySessions(options, player);
 }

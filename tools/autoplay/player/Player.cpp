@@ -263,8 +263,9 @@ void Player::Shoot(const BubbleGun& gun)
 Vector2 Player::PixelFor(const BubbleGun& gun)
 {
     const ShotPlan plan = PlanShot(gun, *gun.currentBubble());
+    std::uniform_real_distribution carelessAngle(30.f, 150.f);
     const float tremor = std::uniform_real_distribution(-unsteadiness, unsteadiness)(random);
-    const Vector2 direction = Vector2::FromAngle(plan.angle + tremor);
+    const Vector2 direction = Vector2::FromAngle(careless ? carelessAngle(random) : plan.angle + tremor);
 
     // A flat shot may point at a control, or past the edge of the screen.
     for (float distance = aimingDistance;; distance -= 0.5f)

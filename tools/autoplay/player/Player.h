@@ -43,6 +43,9 @@ public:
     // Shoots, swaps or does what the finger shows, if that is possible now; else lets a moment pass.
     void TakeTurn();
 
+    // Shoots anywhere, which soon ends a session.
+    bool careless = false;
+
 private:
     void NoticeSession();
     bool EnterPlay();

@@ -5,18 +5,24 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
 #include "game/field/gun/BubbleGun.h"
+#include "game/field/life/LifeEffector.h"
+#include "game/meta/missions/MissionPanelField.h"
+#include "kit/utilities/effects/AnimationEffect.h"
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/session/LevelSpace.h"
 #include "game/meta/profile/UserProfile.h"
-#include "game/meta/store/StoreItemGroupUI.h"
+#include "kit/ui/localization/Localization.h"
 #include "game/meta/tutorials/Tutorial.h"
 #include "game/meta/upgrades/UpgradeUI.h"
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -27,16 +33,41 @@ namespace
 {
 
 constexpr int framesBetweenLooks = 10;
-// Long enough for a panel to come to rest.
-constexpr int framesBeforePicture = 50;
 constexpr float visitSeconds = 1.2f;
-constexpr int levelsPerSession = 12;
-// The second chance takes some luck to come by.
+constexpr int picturedLevels = 4;
+// The second chance, the house advert and a record without a new rank take some luck to come by.
 constexpr int mostSessions = 40;
+// The house advert keeps this far from any other.
+constexpr float houseAdvertGapSeconds = 210;
+// With this many score numbers and ripples in the air, something big has come down.
+constexpr std::size_t effectsOfADrop = 12;
+
+const std::string sheet = "SystemSheet/Sheet/Window";
+
+struct Sight
+{
+    std::string name;
+    // Until it looks its best: by default, long enough for a panel to come to rest.
+    int frames = 50;
+};
+
+bool IsShown(const std::string& path)
+{
+    const auto object = Scene::Find(path);
+    const auto group = object ? object->Get<CanvasGroup>() : nullptr;
+    return object && object->activeInHierarchy() && object->transform().localScale().x > 0 &&
+           (!group || group->alpha > 0);
+}
 
 // The page, with whatever lies over it.
 std::string NameOfView()
 {
+    if (IsShown(sheet))
+        return "Sheet-" + Scene::Find(sheet + "/Icon")->Get<Image>()->sprite()->name() +
+               (IsShown(sheet + "/Buttons/Decline") ? "-choice" : "");
+    if (IsShown("HouseAdvert/Panel"))
+        return "HouseAdvert";
+
     std::string name = Driver::CurrentPage();
     const UIManager::Page* page = UIManager::Instance()->GetCurrentPage();
     for (const auto& panel : Scene::FindAll<UIPanel>())
@@ -48,7 +79,7 @@ std::string NameOfView()
         const std::string path = panel->object().Path();
         name += "-" + (dialog ? TypeName(typeid(*dialog)) : path.substr(0, path.find('/')));
     }
-    return name;
+    return IsShown("Processing/Overlay") ? name + "-Processing" : name;
 }
 
 // A stage, at the first moment at which the player aims at it.
@@ -56,9 +87,34 @@ std::optional<std::string> NameOfStage()
 {
     const auto space = LevelSpace::Current();
     const auto gun = space ? space->context()->Get<BubbleGun>() : nullptr;
-    if (!gun || gun->bubbleTrace().empty())
+    if (!gun || gun->bubbleTrace().empty() || gun->context->Get<LevelRoad>()->level > picturedLevels)
         return std::nullopt;
     return fmt::format("{}-{}", Tutorial::IsPlaying() ? "Tutorial" : "Level", gun->context->Get<LevelRoad>()->level);
+}
+
+std::vector<Sight> Sights()
+{
+    std::vector<Sight> sights{{NameOfView()}};
+    const auto add = [&](bool isThere, Sight sight) {
+        if (isThere)
+            sights.push_back(std::move(sight));
+    };
+    add(IsShown("Ranking/RankUp"), {"RankUp", 110});
+    add(IsShown("Ranking/NewRecord"), {"NewRecord"});
+    add(IsShown("Launcher/Promotion/Card"), {"Trailer"});
+    add(IsShown("Notifications/MissionBanner"), {"MissionBanner"});
+
+    const auto space = LevelSpace::Current();
+    if (!space || sights.front().name != "Field")
+        return sights;
+    if (const auto stage = NameOfStage())
+        sights.push_back({*stage, 0});
+    add(space->context()->Contains<MissionPanelField>(), {"MissionPanel", 40});
+    add(IsShown("HUD/NextLevel"), {"NextLevel", 20});
+    add(IsShown("HUD/Feedback"), {"Praise", 20});
+    add(!Scene::Find("HUD/FieldRect/Task")->children().empty(), {"Challenge"});
+    add(!Tutorial::IsPlaying() && Scene::FindAll<AnimationEffect>().size() >= effectsOfADrop, {"Drop", 10});
+    return sights;
 }
 
 void Visit(bool opened)
@@ -67,10 +123,19 @@ void Visit(bool opened)
         Driver::RunSeconds(visitSeconds);
 }
 
-void Leave()
+// Looks at whatever a tap has opened, and answers or closes one thing after another until the page is free.
+void SeeThrough(bool opened, const std::string& answer = "Confirm")
 {
-    Driver::PressBack();
-    Driver::Settle();
+    constexpr int mostSteps = 10;
+    const std::string page = Driver::CurrentPage();
+    for (int step = 0; opened && step < mostSteps; ++step)
+    {
+        Driver::RunSeconds(visitSeconds * 2);
+        if (NameOfView() == page)
+            return;
+        if (!Driver::Tap(Scene::Find(sheet + "/Buttons/" + answer)))
+            Driver::PressBack();
+    }
 }
 
 }
@@ -90,72 +155,96 @@ void Tour::Watch()
     Driver::afterFrame().Add(this, &Tour::LookAround);
 }
 
-bool Tour::Walk(Player& player)
+bool Tour::Walk(ServiceMode services)
 {
-    if (!player.PlaySession(levelsPerSession) || !VisitMenu(player))
+    if (!player.PlaySession(0) || !player.GoToMenu())
+        return false;
+    VisitMenu();
+    if (!player.GoToMenu() || !PlayForTheRest(services))
         return false;
 
-    const auto hasSeenLife = [this] {
-        return std::ranges::any_of(seen, [](const std::string& name) { return name.starts_with("Life"); });
-    };
-    for (int session = 0; session < mostSessions && (session < 2 || !hasSeenLife()); ++session)
+    for (const UIManager::Page& page : UIManager::Instance()->pages())
     {
-        if (!player.PlaySession(session == 0 ? 1 : levelsPerSession))
-            return false;
+        if (!seen.contains(page.name))
+            Log::Error("The tour never met the page '{}'", page.name);
     }
     return true;
 }
 
-bool Tour::VisitMenu(Player& player)
+void Tour::VisitMenu()
 {
-    if (!player.GoToMenu())
-        return false;
     Visit(true);
+    for (const char* button : {"Launcher/Share", "Launcher/Games/SignIn", "Launcher/Games/Leaderboard"})
+        SeeThrough(Driver::Tap(Scene::Find(button)));
+    SeeThrough(Driver::TapButton("Bind.Settings"));
 
+    // Without billing, this is the only way to the error dialog.
     Visit(Driver::TapButton("Bind.Settings"));
-    Leave();
+    SeeThrough(Driver::Tap(Driver::FindText(Localization::Get("Pages/Settings/disableADs"))), "Decline");
+
     Visit(Driver::TapButton("Bind.Upgrade"));
     VisitStore();
-    return player.GoToMenu();
 }
 
 void Tour::VisitStore()
 {
     if (const auto tiles = Scene::FindAll<UpgradeUI>(); !tiles.empty())
-    {
-        Visit(Driver::Tap(tiles.front()->object().Find("Info")));
-        Leave();
-    }
+        SeeThrough(Driver::Tap(tiles.front()->object().Find("Info")));
     Driver::Drag(Screen::size() * Vector2{0.5f, 0.2f}, Screen::size() * Vector2{0.5f, 0.8f});
     Visit(true);
-    Save("Store-scrolled");
+    Save("Upgrade-scrolled");
 
-    for (const auto& tab : Scene::FindAll<StoreItemGroupUI>())
-    {
-        Visit(Driver::Tap(&tab->object()));
-        Save("Store-" + tab->group);
-    }
-    // A purchase shows the billing dialog, or else the error.
+    Visit(Driver::Tap(Scene::Find("Store/Window/Tabs/Coins")));
+    Save("Upgrade-coins");
     for (const auto& tile : Scene::FindAll<StoreItemUI>())
+        SeeThrough(Driver::Tap(tile->object().Find("Offer/Buy")));
+}
+
+// The sessions grow longer, so that each has a chance of a record.
+bool Tour::PlayForTheRest(ServiceMode services)
+{
+    std::vector<std::string> wanted{"Life", "GameOver", "MissionBanner"};
+    if (services == ServiceMode::Sandbox)
+        wanted.insert(wanted.end(), {"HouseAdvert", "RankUp", "NewRecord"});
+    const auto isDone = [&] {
+        std::erase_if(wanted, [this](const std::string& name) { return seen.contains(name); });
+        return wanted.empty();
+    };
+
+    for (int session = 0; session < mostSessions && !isDone(); ++session)
     {
-        if (Driver::Tap(tile->object().Find("Offer/Buy")))
-        {
-            Driver::RunSeconds(visitSeconds * 2);
-            return;
-        }
+        if (std::ranges::count(wanted, "HouseAdvert") > 0)
+            Driver::RunSeconds(houseAdvertGapSeconds);
+        const bool needsLowStock = !seen.contains("Life") && !std::ranges::count(wanted, "NewRecord");
+        lastLevel = player.tally().levels + (needsLowStock ? mostSessions : 1 + session / 2);
+        if (!player.PlaySession(mostSessions))
+            return false;
+        Driver::RunSeconds(visitSeconds * 2);
     }
+    if (!isDone())
+        Log::Warning("The tour never met {}", fmt::join(wanted, ", "));
+    return true;
 }
 
 void Tour::LookAround()
 {
     if (Time::frameCount() % framesBetweenLooks != 0)
         return;
-    const std::string now = NameOfView();
-    framesInView = std::exchange(view, now) == now ? framesInView + framesBetweenLooks : 0;
-    if (framesInView == framesBeforePicture)
-        Save(view);
-    if (const auto stage = NameOfStage())
-        Save(*stage);
+
+    std::map<std::string, int> present;
+    for (const Sight& sight : Sights())
+    {
+        const int frames = framesInView[sight.name];
+        if (frames >= sight.frames)
+            Save(sight.name);
+        present[sight.name] = frames + framesBetweenLooks;
+    }
+    framesInView = std::move(present);
+
+    // A life in hand is offered as soon as a shot is lost.
+    const auto space = LevelSpace::Current();
+    player.careless = space && !Tutorial::IsPlaying() &&
+                      (player.tally().levels >= lastLevel || space->context()->Contains<LifeEffector>());
 }
 
 void Tour::Save(const std::string& name)

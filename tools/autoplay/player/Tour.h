@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/Boot.h"
 #include "game/Game.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace Hexpop
@@ -14,26 +16,30 @@ class Player;
 class Tour : public Object
 {
 public:
-    explicit Tour(std::filesystem::path folder) : folder(std::move(folder)) {}
+    Tour(std::filesystem::path folder, Player& player) : folder(std::move(folder)), player(player) {}
 
     // A player who has something to spend, and is due to be asked for a rating.
     static void SetUpProfile();
 
     // Call it before the launch.
     void Watch();
-    // False when the game got stuck.
-    [[nodiscard]] bool Walk(Player& player);
+    // False when the game got stuck. A page that it never met is logged as an error.
+    [[nodiscard]] bool Walk(ServiceMode services);
 
 private:
+    void VisitMenu();
+    void VisitStore();
+    bool PlayForTheRest(ServiceMode services);
     void LookAround();
     void Save(const std::string& name);
-    bool VisitMenu(Player& player);
-    void VisitStore();
 
     std::filesystem::path folder;
+    Player& player;
     std::set<std::string> seen;
-    std::string view;
-    int framesInView = 0;
+    // For how many frames each of the present sights has been there.
+    std::map<std::string, int> framesInView;
+    // The count of cleared levels at which the player throws the session away.
+    int lastLevel = 0;
 };
 
 }
