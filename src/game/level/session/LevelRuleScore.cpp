@@ -30,6 +30,14 @@ namespace
 constexpr int boosterFactor = 2;
 // A first session beats the best score with its first pop, which is nothing to celebrate.
 constexpr int maxScoreWithoutFireworks = 100;
+// How far above the gun the row of counters beside it ends.
+constexpr float countersHeight = 1.1f;
+
+// A fallen bubble scores at the bottom edge, where its number would lie over the counters.
+Vector2 ClearOfCounters(Vector2 position, const Ref<BubbleGun>& gun)
+{
+    return gun ? Vector2{position.x, std::max(position.y, gun->position().y + countersHeight)} : position;
+}
 
 }
 
@@ -41,8 +49,8 @@ void LevelRule::AddScorePoint(const HexaSlotContent& content)
 
     const bool boosted = context->Contains<BoosterEffector>();
     const int reward = SaturatingMultiply(target->scoreReward, boosted ? boosterFactor : 1);
-    if (const auto effect =
-            PlaceEffect<IEffect>(*space, boosted ? "BonusScoreEffect" : "ScoreEffect", content.position()))
+    const Vector2 place = ClearOfCounters(content.position(), context->Get<BubbleGun>());
+    if (const auto effect = PlaceEffect<IEffect>(*space, boosted ? "BonusScoreEffect" : "ScoreEffect", place))
     {
         if (const auto label = effect->object().GetInChildren<Label>())
         {
