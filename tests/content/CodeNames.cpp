@@ -20,11 +20,12 @@ CodeNames::CodeNames(std::initializer_list<const char*> folders)
     {
         for (const char* extension : {".h", ".cpp"})
         {
-            for (const auto& path : Vantra::Files::List(std::filesystem::path(HEXPOP_SOURCES) / "src" / folder, extension))
+            for (const auto& path :
+                 Vantra::Files::List(std::filesystem::path(HEXPOP_SOURCES) / "src" / folder, extension))
                 code += Vantra::Files::Read(path);
         }
     }
-    for (const std::string& constant : Captures(code, R"(\bconst(?:expr)? [\w:* ]+ (?<it>\w+ = "[^"]+)";)"))
+    for (const std::string& constant : Captures(code, R"re(\bconst(?:expr)? [\w:* ]+ (?<it>\w+ = "[^"]+)";)re"))
         constants.emplace(constant.substr(0, constant.find(' ')), constant.substr(constant.find('"') + 1));
 }
 

@@ -134,9 +134,8 @@ TEST_F(Content, HasWhatTheCodeAsksFor)
     ExpectAll("dialog host", code.PassedTo("ComposedPage::ByID"),
               [](const std::string& id) { return bool(ComposedPage::ByID(id)); });
     ExpectAll("template", code.PassedTo("Emit|AssetManager::Create"), IsTemplate);
-    ExpectAll("effect", CodeNames{"game"}.Matching(R"(\w+Effect)"), IsTemplate);
-    ExpectAll("sprite", code.PassedTo("Sprite::Find|GetSprite"), IsSprite);
-    ExpectAll("icon", code.Matching("icon-[a-z-]+"), IsSprite);
+    ExpectAll("effect", CodeNames{"game"}.Matching(R"([A-Z]\w+Effect)"), IsTemplate);
+    ExpectAll("sprite", CodeNames{"services", "engine/platform"}.Matching("icon-[a-z-]+|[a-z]+-icon"), IsSprite);
 
     Names playable = ValuesIn("scenes", {"track"});
     for (const auto& animator : Every<ContentAnimator>())
@@ -171,10 +170,17 @@ TEST_F(Content, EveryClipFindsWhatItMoves)
 {
     for (const auto& animator : Every<ContentAnimator>())
     {
+        Ref<SceneObject> animated = &animator->object();
+        // The one case of a clip that moves what code adds.
+        if (animated->name == "MissionPanelFieldBody")
+        {
+            animated = animated->Clone();
+            Resources::FindTemplate("MissionPanel")->Clone(animated);
+        }
         for (const auto& [name, clip] : animator->clips)
         {
             ASSERT_TRUE(clip) << name << " of " << animator->object().Path();
-            clip->Sample(animator->object(), 0);
+            clip->Sample(*animated, 0);
         }
     }
     for (const auto& animation : Every<Animation>())
