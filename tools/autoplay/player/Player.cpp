@@ -36,6 +36,8 @@ constexpr float thinkingSeconds = 0.5f;
 constexpr float readingSeconds = 3;
 // In units a second.
 constexpr float calmSpeed = 0.4f;
+// Turns that pass without a shot while there is no good one.
+constexpr int mostHesitations = 4;
 constexpr int aimingFrames = 14;
 // How far from the gun the finger goes down, in world units, and how far off its angle may be, in degrees.
 constexpr float aimingDistance = 3.5f;
@@ -243,12 +245,18 @@ bool Player::FollowFinger()
 void Player::Shoot(const BubbleGun& gun)
 {
     const float value = PlanShot(gun, *gun.currentBubble()).value;
-    const bool nextIsBetter = gun.nextBubble() && PlanShot(gun, *gun.nextBubble()).value > value;
+    const float nextValue = gun.nextBubble() ? PlanShot(gun, *gun.nextBubble()).value : value;
+    // The gun replaces a colour that has gone only after a while, and a swinging structure may open a way.
+    if (std::max(value, nextValue) < 0 && ++hesitations <= mostHesitations)
+        return;
+
+    const bool nextIsBetter = nextValue > value;
     // Never twice in a row: a swaying structure could keep the other bubble looking better for ever.
     justSwapped = nextIsBetter && !justSwapped && InputLock::GetAccess("Field.Swap") && Driver::TapButton("Field.Swap");
     if (justSwapped)
         return;
 
+    hesitations = 0;
     // The aim is corrected at the last moment, for what has moved meanwhile.
     const Ref<const BubbleGun> aimed = &gun;
     Vector2 pixel = PixelFor(gun);

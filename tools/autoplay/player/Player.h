@@ -62,6 +62,7 @@ private:
     Ref<LevelSpace> watched;
     bool gameOver = false;
     bool justSwapped = false;
+    int hesitations = 0;
     // Attempts in a row at closing something.
     int closings = 0;
 };
