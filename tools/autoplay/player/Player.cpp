@@ -36,6 +36,8 @@ constexpr float thinkingSeconds = 0.5f;
 constexpr float readingSeconds = 3;
 // In units a second.
 constexpr float calmSpeed = 0.4f;
+// For this long after a pop, the gun may still change the colours in its clip.
+constexpr float repaintSeconds = 1.1f;
 // Turns that pass without a shot while there is no good one.
 constexpr int mostHesitations = 4;
 constexpr int aimingFrames = 14;
@@ -221,6 +223,8 @@ void Player::TakeTurn()
     if (Tutorial::IsPlaying() && FollowFinger())
         return;
     std::ignore = Driver::RunUntil([] { return !IsSwaying(CurrentGun()); }, readingSeconds);
+    if (std::exchange(justShot, false))
+        Driver::RunSeconds(repaintSeconds);
     if (const auto gun = CurrentGun(); IsPlaying() && IsReady(gun) && InputLock::GetAccess(BubbleGun::inputLockKey))
         Shoot(*gun);
 }
@@ -246,7 +250,7 @@ void Player::Shoot(const BubbleGun& gun)
 {
     const float value = PlanShot(gun, *gun.currentBubble()).value;
     const float nextValue = gun.nextBubble() ? PlanShot(gun, *gun.nextBubble()).value : value;
-    // The gun replaces a colour that has gone only after a while, and a swinging structure may open a way.
+    // A swinging structure may yet open a way.
     if (std::max(value, nextValue) < 0 && ++hesitations <= mostHesitations)
         return;
 
@@ -257,6 +261,7 @@ void Player::Shoot(const BubbleGun& gun)
         return;
 
     hesitations = 0;
+    justShot = true;
     // The aim is corrected at the last moment, for what has moved meanwhile.
     const Ref<const BubbleGun> aimed = &gun;
     Vector2 pixel = PixelFor(gun);

@@ -61,6 +61,7 @@ private:
     Tally _tally;
     Ref<LevelSpace> watched;
     bool gameOver = false;
+    bool justShot = false;
     bool justSwapped = false;
     int hesitations = 0;
     // Attempts in a row at closing something.

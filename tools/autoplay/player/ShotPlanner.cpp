@@ -15,6 +15,7 @@
 #include "game/meta/powerups/PowerUpBody.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -26,6 +27,8 @@ namespace
 {
 
 constexpr float angleStep = 1;
+// How likely a shot is to be off by no step, by one, by two and so on.
+constexpr std::array errorOdds{0.15f, 0.45f, 0.25f, 0.1f, 0.05f};
 constexpr int mostStretches = 6;
 
 // What is left of a shot's worth after a bounce: it may not go as foreseen.
@@ -34,6 +37,8 @@ constexpr float bubbleConfidence = 0.25f;
 
 constexpr float joinValue = 0.8f;
 constexpr float powerUpValue = 4;
+// No drop is so large that it is worth risking the session for.
+constexpr float greatestValue = 14;
 constexpr float wastedValue = -1;
 constexpr float missValue = -6;
 constexpr float lostValue = -12;
@@ -77,7 +82,7 @@ public:
 
             const auto bubble = BubbleBody::BubbleOf(surface->object());
             if (const auto value = bubble ? ValueOfTouch(*bubble, position) : std::nullopt)
-                return Lerp(missValue, *value + collected, confidence);
+                return Lerp(missValue, std::min(*value, greatestValue) + collected, confidence);
             confidence *= bubble ? bubbleConfidence : wallConfidence;
         }
         // What bounces about for long is mostly lost in the end.
@@ -182,11 +187,15 @@ ShotPlan PlanShot(const BubbleGun& gun, const Bubble& shot)
 
     // The structure sways and no hand is steady, so an angle is worth what its neighbours are too.
     ShotPlan best{.value = lostValue * 2};
-    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+    for (std::size_t i = 0; i < fan.size(); ++i)
     {
-        const float left = fan[i - 1].value;
-        const float right = fan[i + 1].value;
-        const float value = (std::min({left, fan[i].value, right}) * 2 + fan[i].value + (left + right) / 2) / 4;
+        float value = 0;
+        float worst = fan[i].value;
+        for (std::size_t off = 0; off < errorOdds.size(); ++off)
+        {
+            worst = std::min({worst, fan[i - std::min(i, off)].value, fan[std::min(i + off, fan.size() - 1)].value});
+            value += errorOdds[off] * worst;
+        }
         if (value > best.value)
             best = {fan[i].angle, value};
     }
