@@ -11,6 +11,7 @@
 #include "game/field/bubbles/Chunk.h"
 #include "game/field/gun/BubbleGun.h"
 #include "game/field/gun/Trajectory.h"
+#include "game/field/holders/Balloon.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/meta/powerups/PowerUpBody.h"
 
@@ -37,6 +38,7 @@ constexpr float bubbleConfidence = 0.25f;
 
 constexpr float joinValue = 0.8f;
 constexpr float powerUpValue = 4;
+constexpr float balloonValue = 2;
 // No drop is so large that it is worth risking the session for.
 constexpr float greatestValue = 14;
 constexpr float wastedValue = -1;
@@ -97,6 +99,8 @@ private:
             const SceneObject& object = hit.collider->object();
             if (object.Peek<PowerUpBody>())
                 collected = powerUpValue;
+            else if (object.Peek<BalloonBody>())
+                collected = std::max(collected, balloonValue);
             else if (!hit.collider->isTrigger() && hit.collider != surface && object.tag != ignoreGunRaysTag)
                 return hit;
         }
