@@ -43,6 +43,7 @@ constexpr float houseAdvertGapSeconds = 210;
 constexpr std::size_t effectsOfADrop = 12;
 
 const std::string sheet = "SystemSheet/Sheet/Window";
+const std::string houseAdvert = "HouseAdvert/Panel";
 
 struct Sight
 {
@@ -65,7 +66,7 @@ std::string NameOfView()
     if (IsShown(sheet))
         return "Sheet-" + Scene::Find(sheet + "/Icon")->Get<Image>()->sprite()->name() +
                (IsShown(sheet + "/Buttons/Decline") ? "-choice" : "");
-    if (IsShown("HouseAdvert/Panel"))
+    if (IsShown(houseAdvert))
         return "HouseAdvert";
 
     std::string name = Driver::CurrentPage();
@@ -95,6 +96,9 @@ std::optional<std::string> NameOfStage()
 std::vector<Sight> Sights()
 {
     std::vector<Sight> sights{{NameOfView()}};
+    if (IsShown(sheet) || IsShown(houseAdvert))
+        return sights;
+
     const auto add = [&](bool isThere, Sight sight) {
         if (isThere)
             sights.push_back(std::move(sight));
