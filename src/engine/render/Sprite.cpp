@@ -23,8 +23,8 @@ namespace
 // From an eighth of the authored size to nearly six times it. Only soft backdrops are stretched further.
 constexpr int minRasterStep = -6;
 constexpr int maxRasterStep = 5;
-// Three to a shelf. At two, the layers of the backdrops alone fill the atlas on a tall phone.
-constexpr int maxRasterSide = Atlas::size / 3 - 2;
+// Four to a shelf. With fewer, the layers of the backdrops alone fill the atlas on a tall phone.
+constexpr int maxRasterSide = Atlas::size / 4 - 2;
 
 struct Library
 {

@@ -117,7 +117,9 @@ std::vector<Sight> Sights()
     add(IsShown("HUD/NextLevel"), {"NextLevel", 20});
     add(IsShown("HUD/Feedback"), {"Praise", 20});
     add(!Scene::Find("HUD/FieldRect/Task")->children().empty(), {"Challenge"});
-    add(!Tutorial::IsPlaying() && Scene::FindAll<AnimationEffect>().size() >= effectsOfADrop, {"Drop", 10});
+    add(!Tutorial::IsPlaying() && !IsShown("HUD/NextLevel") &&
+            Scene::FindAll<AnimationEffect>().size() >= effectsOfADrop,
+        {"Drop", 10});
     return sights;
 }
 
@@ -182,7 +184,7 @@ void Tour::VisitMenu()
         SeeThrough(Driver::Tap(Scene::Find(button)));
     SeeThrough(Driver::TapButton("Bind.Settings"));
 
-    // Without billing, this is the only way to the error dialog.
+    // A declined payment brings the error dialog; without billing there is a notice instead.
     Visit(Driver::TapButton("Bind.Settings"));
     SeeThrough(Driver::Tap(Driver::FindText(Localization::Get("Pages/Settings/disableADs"))), "Decline");
 

@@ -32,11 +32,16 @@ constexpr int boosterFactor = 2;
 constexpr int maxScoreWithoutFireworks = 100;
 // How far above the gun the row of counters beside it ends.
 constexpr float countersHeight = 1.1f;
+// Neighbours land together. Heights that change this fast along the edge keep their numbers apart.
+constexpr float staggerSlope = 5;
+constexpr float staggerHeight = 1.3f;
 
 // A fallen bubble scores at the bottom edge, where its number would lie over the counters.
 Vector2 ClearOfCounters(Vector2 position, const Ref<BubbleGun>& gun)
 {
-    return gun ? Vector2{position.x, std::max(position.y, gun->position().y + countersHeight)} : position;
+    if (gun && position.y < gun->position().y + countersHeight)
+        position.y = gun->position().y + countersHeight + Repeat(position.x * staggerSlope, staggerHeight);
+    return position;
 }
 
 }
