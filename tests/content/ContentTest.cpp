@@ -4,6 +4,8 @@
 #include "engine/core/DataNode.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -267,6 +269,14 @@ TEST_F(Content, EverySpriteHasANameOfItsOwnAndOnlyWhatCanBeDrawn)
             EXPECT_TRUE(svg.find("id=\"" + id + '"') != std::string::npos) << "There is no gradient " << id;
         EXPECT_TRUE(IsSprite(path.stem()));
     }
+}
+
+TEST_F(Content, TheMenuFitsIntoTheAtlasOnATallPhone)
+{
+    Screen::SetResolution(1080, 2340);
+    Driver::Settle();
+    std::ignore = Rendering::Screenshot();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }
