@@ -25,21 +25,11 @@
 #include "game/field/obstacles/ObstaclePolygonBody.h"
 #include "kit/runtime/physics/Collision2DEvent.h"
 
+#include "game/meta/boosters/Booster.h"
 #include <limits>
 
 namespace Hexpop::Field
 {
-
-namespace
-{
-
-BubbleCollisionReaction GetBoosterBulletHit(BubbleCollisionType, const Bubble& bullet, const Bubble&)
-{
-    return dynamic_cast<const IBoosterBullet*>(&bullet) ? BubbleCollisionReaction::HitBullet
-                                                        : BubbleCollisionReaction::None;
-}
-
-}
 
 ComponentTable Components()
 {
@@ -93,7 +83,7 @@ std::vector<BubbleCollision> CollisionRules()
     using enum BubbleCollisionType;
     return {
         {Any, std::numeric_limits<int>::max(), SuperBubble::GetBulletHit},
-        {BulletHit, 1000, GetBoosterBulletHit},
+        {BulletHit, 1000, BulletBooster::GetBulletHit},
         {Any, 2, Prickly::GetBulletHit},
         {Any, 1, ColoredBubble::GetBulletHit},
         {Any, 0, BubbleRainbow::GetBulletHit},

@@ -5,7 +5,7 @@
 #include "game/field/bubbles/BubbleCollision.h"
 #include "kit/serialization/SerializableType.h"
 
-// What the playfield asks the application to register.
+// What this folder offers for registration.
 namespace Hexpop::Field
 {
 

@@ -14,6 +14,7 @@ class Transform;
 namespace Zerith
 {
 class Space;
+class SpacePhysicalItem;
 }
 
 namespace Hexpop
@@ -28,13 +29,15 @@ struct Token
     Ref<Transform> target;
     // Runs at once when the target or the template is missing, and never when the space ends first.
     std::function<void()> onReach;
-    // Optional. Once it gives true, the token lands where it is.
-    std::function<bool()> isPointless;
 };
 
 void Launch(Space& space, Token token);
+// Sends the token after something in the field. If that dies first, the token lands where it is and does nothing.
+void LaunchAt(SpacePhysicalItem& quarry, Token token);
 
-// Where bubbles for the stock fly to. Empty when the HUD does not have the spot.
+// Where the gun's next bubble waits in the HUD, and bubbles for the stock fly to.
+inline constexpr const char* nextBubbleSpotID = "Field.NextBubble";
+// Empty when the HUD does not have the spot.
 Ref<Transform> NextBubbleSpot();
 
 }

@@ -62,6 +62,17 @@ void DestroyChilds(const SceneObject& parent, bool immediate)
     ForEach(parent.children(), immediate ? &SceneObject::DestroyNow : &SceneObject::Destroy);
 }
 
+void FillParent(SceneObject& child, SceneObject& parent)
+{
+    child.SetParent(&parent, Keep::LocalPose);
+    child.transform().ResetLocal();
+    if (const auto area = child.Get<RectTransform>())
+    {
+        area->SetAnchors(Vector2::zero, Vector2::one);
+        area->SetOffsets(Vector2::zero, Vector2::zero);
+    }
+}
+
 void SetRelPosition(Transform& transform, Vector2 relative)
 {
     if (const auto* const parent = dynamic_cast<const RectTransform*>(transform.parent()))

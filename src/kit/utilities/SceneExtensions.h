@@ -23,6 +23,9 @@ std::vector<Ref<SceneObject>> AndAllChild(SceneObject& root, bool all = true);
 
 void DestroyChilds(const SceneObject& parent, bool immediate = false);
 
+// Puts `child` at the origin of `parent`, and stretches its rectangle, if it has one, over the parent's.
+void FillParent(SceneObject& child, SceneObject& parent);
+
 // (0, 0) is the bottom left corner of the parent's rectangle and (1, 1) the top right. Nothing without such a parent.
 void SetRelPosition(Transform& transform, Vector2 relative);
 

@@ -116,7 +116,7 @@ void Bubble::ToCoins(bool bonus)
 {
     if (sound)
         sound->Play("Coin");
-    if (!destroyable() || role() == Role::Bullet)
+    if (!destroyable() || IsShot())
         return;
     context->Get<LevelRule>()->AddScorePoint(*this);
 

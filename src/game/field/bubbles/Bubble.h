@@ -32,6 +32,8 @@ public:
     using HexaSlotContent::HexaSlotContent;
 
     Role role() const { return bubbleBody ? bubbleBody->role() : Role::Unknown; }
+    // Fired, and still in flight.
+    bool IsShot() const { return role() == Role::Bullet; }
     // The body's; zero without one.
     Vector2 position() const override;
     void SetPosition(Vector2 value) override;

@@ -1,6 +1,7 @@
 #include "game/field/bubbles/BubbleModifier.h"
 
 #include "game/field/bubbles/Bubble.h"
+#include "game/field/bubbles/BubbleTraits.h"
 #include "game/field/bubbles/Chunk.h"
 
 namespace Hexpop
@@ -25,6 +26,11 @@ void BubbleModifier::Cut()
     const auto held = bubble ? bubble->chunk() : nullptr;
     if (Hit() && held)
         held->Split();
+}
+
+bool BubbleModifier::HoldsStage() const
+{
+    return stageContent && dynamic_cast<const IBubbleGlue*>(this) && !destroying();
 }
 
 void BubbleModifier::OnRemoveFromSpace(Space& space)

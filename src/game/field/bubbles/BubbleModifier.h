@@ -16,6 +16,8 @@ public:
     bool Hit() override;
     // Hits a modifier that holds its bubble up, and lets fall whatever hung from it alone.
     void Cut();
+    // A mount or a balloon of the stage that has not been hit.
+    bool HoldsStage() const;
 
     std::type_index GetContentBaseType() const override { return typeid(BubbleModifier); }
     bool IsUniqueContent() const override { return false; }

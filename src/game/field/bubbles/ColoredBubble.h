@@ -18,7 +18,7 @@ public:
     BubbleMaterialProperty GetMaterialProperty() const override { return BubbleMaterialProperty::Colored; }
     bool IsChunkFriendWith(const Bubble& other) const override;
     Color GetColor() const override;
-    bool CanBeTrimmed() const override { return role() != Role::Bullet; }
+    bool CanBeTrimmed() const override { return !IsShot(); }
     Color GetDecorColor() override;
     void SetColorBlind(bool enabled) override;
 };

@@ -1,7 +1,9 @@
 #include "game/field/gun/BubbleGun.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Label.h"
 #include "game/field/Measures.h"
+#include "game/field/Tokens.h"
 #include "game/field/bubbles/ColoredBubble.h"
 #include "game/field/gun/BubbleGunBody.h"
 #include "game/level/session/LevelEvents.h"
@@ -64,12 +66,12 @@ Ref<SpaceMonitorObject> BubbleGun::EmitBody()
         currentBubbleConnector = bubbleGunBody->currentBubbleConnector;
     }
 
-    if (const auto swapButton = Behaviour::GetByID<ButtonBinder>("Field.Swap"))
+    if (const auto swapButton = Behaviour::GetByID<ButtonBinder>(swapButtonID))
     {
         swapButton->onClick.Clear();
         swapButton->onClick.Add(this, &BubbleGun::SwapBubbles);
     }
-    if (const auto nextSpot = Behaviour::GetByID<TransformConnector>("Field.NextBubble"))
+    if (const auto nextSpot = Behaviour::GetByID<TransformConnector>(nextBubbleSpotID))
     {
         nextSpot->onMove.Add(this, &BubbleGun::AlignBubbles);
         nextSpot->onScale.Add(this, &BubbleGun::AlignBubbles);
@@ -109,6 +111,7 @@ void BubbleGun::OnAddToSpace(Space& space)
     space.BlindCatch<LevelEdges>(onEdges, this);
 
     counter = ObjectTag::Get("Field.BubbleCount");
+    counterText = counter ? counter->GetInChildren<Label>(Inactive::Include) : nullptr;
     const auto bullet = originalBullet();
     if (!bullet)
     {

@@ -11,6 +11,7 @@
 
 namespace Vantra
 {
+class Label;
 struct Collision;
 }
 
@@ -37,6 +38,7 @@ public:
     using BubbleLevelContent::BubbleLevelContent;
 
     static constexpr const char* inputLockKey = "BubbleGun";
+    static constexpr const char* swapButtonID = "Field.Swap";
 
     // At the bottom of the visible field.
     void Place(const Rect& edge);
@@ -146,6 +148,7 @@ private:
     Ref<Transform> currentBubbleConnector;
     Ref<Transform> nextBubbleConnector;
     Ref<SceneObject> counter;
+    Ref<Label> counterText;
     bool building = false;
     bool _swapping = false;
     DelayedAccess repaintAccess{1};

@@ -14,6 +14,7 @@
 #include "kit/ui/InputLock.h"
 #include "kit/utilities/Vectors.h"
 
+#include "kit/utilities/FloatRange.h"
 #include <algorithm>
 #include <utility>
 
@@ -29,7 +30,7 @@ constexpr float coneTolerance = 0.1f;
 constexpr float returnSpeed = 180;
 
 // How far the finger may stray without moving the aim, in pixels.
-float TouchSmooth()
+float touchSmooth()
 {
     constexpr float shareOfScreen = 1.f / 200;
     return static_cast<float>(std::min(Screen::width(), Screen::height())) * shareOfScreen;
@@ -47,7 +48,7 @@ void BubbleGun::OnTouch(const TouchStory& touch)
 
     if (barrel())
     {
-        touchScreenPosition = MoveTowards(touch.currentScreenPosition, touchScreenPosition, TouchSmooth());
+        touchScreenPosition = MoveTowards(touch.currentScreenPosition, touchScreenPosition, touchSmooth());
         _bubbleTrace.clear();
         if (const auto angle = GetAttackAngleCroped(); angle && !touch.IsOverUI)
         {
@@ -89,7 +90,8 @@ float BubbleGun::GetAttackAngle() const
 std::optional<float> BubbleGun::GetAttackAngleCroped() const
 {
     const float angle = GetAttackAngle();
-    const float croped = Repeat(Clamp(angle - straightUp, -range / 2, range / 2) + straightUp, 360);
+    const FloatRange attackAngleRange{-range / 2, range / 2};
+    const float croped = Repeat(attackAngleRange.Clamp(angle - straightUp) + straightUp, 360);
     return std::abs(croped - angle) < coneTolerance ? std::optional(croped) : std::nullopt;
 }
 

@@ -96,8 +96,8 @@ void BubbleGun::Refresh()
     if (counter)
     {
         counter->SetActive(stock > 1);
-        if (const auto label = counter->GetInChildren<Label>(Inactive::Include); label && stock > 1)
-            label->SetText(std::to_string(stock - 1));
+        if (counterText && stock > 1)
+            counterText->SetText(std::to_string(stock - 1));
     }
     // What has arrived may be of another kind than the one that ran out last.
     const bool canReload = !_currentBubble && inventory && inventory->GetNextDesign();

@@ -13,7 +13,6 @@
 #include "game/level/session/LevelRule.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/meta/Inventory.h"
-#include "kit/runtime/content/AssetManager.h"
 #include "kit/runtime/physics/Collision2DEvent.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/runtime/spaces/Space.h"
@@ -22,6 +21,7 @@
 #include "kit/utilities/Vectors.h"
 #include "kit/utilities/effects/ParticleEffect.h"
 
+#include "game/level/content/PlaceEffect.h"
 #include <utility>
 
 namespace Hexpop
@@ -41,9 +41,11 @@ constexpr float stalledSpeed = 0.2f;
 constexpr float maxCorrection = 1.5f * slotPitch;
 // A shot that grazes the wrong bubble still takes a right one this near.
 constexpr float partnerReach = 0.65f * slotPitch;
-// The speed at which a bounce shows at full strength.
-constexpr float fullBounceSpeed = 10;
+
 constexpr int smokeMultiplier = 3;
+// The push with which a trail ends in a pop. The radius is in bubble radii.
+constexpr float pushForce = 10;
+constexpr float pushRadius = 10;
 
 Reaction Decide(Bubble& shot, Bubble& target)
 {
@@ -121,7 +123,8 @@ void BubbleGun::KeepBelowVisibleTop()
     if (!BulletCorrection())
         shot.rigidbody2D->SetVelocity({velocity.x, -velocity.y});
     events().onWallBounce(&shot);
-    edges->BounceEffect({x, top}, -straightUp, velocity.magnitude() / fullBounceSpeed, shot.GetColor(), &shot);
+    edges->BounceEffect({x, top}, -straightUp, velocity.magnitude() / LevelEdges::fullPowerSpeed, shot.GetColor(),
+                        &shot);
 }
 
 void BubbleGun::KeepSpeed(Vector2 lastVelocity) const
@@ -251,14 +254,12 @@ Coroutine BubbleGun::BubbleTrailing()
     const int multiplier = rule->GetScoreMultiplier();
     if (multiplier < smokeMultiplier)
         co_return;
-    const Handle<ParticleEffect> trail =
-        AssetManager::Emit<ParticleEffect>(multiplier == smokeMultiplier ? "SmokeTrail" : "FireTrail", context);
+    const Ref<Bubble> shot = _emittedBubble;
+    const Handle<ParticleEffect> trail = PlaceEffect<ParticleEffect>(
+        *space, multiplier == smokeMultiplier ? "SmokeTrail" : "FireTrail", shot->position());
     if (!trail)
         co_return;
 
-    const Ref<Bubble> shot = _emittedBubble;
-    trail->object().SetParent(space->root);
-    trail->transform().SetPosition(shot->position());
     Repaint(trail->object(), shot->GetColor());
     trail->Play(context);
 
@@ -270,7 +271,7 @@ Coroutine BubbleGun::BubbleTrailing()
     if (!trail)
         co_return;
     if (rule && rule->GetScoreMultiplier() > multiplier)
-        Explosions::Explode(trail->transform().position(), {.force = 10, .forceRadius = 10, .damageRadius = 0});
+        Explosions::Explode(trail->transform().position(), pushRadius, /*damageRadius*/ 0, pushForce);
     trail->Stop();
 }
 

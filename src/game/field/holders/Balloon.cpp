@@ -53,7 +53,7 @@ void Balloon::OnAllContentIsCreated()
 
     rope->object().SetParent(space->root);
     rope->length = Tether();
-    rope->Build(*rigidbody, *attachedBubble->rigidbody2D);
+    rope->BuildRope(*rigidbody, *attachedBubble->rigidbody2D);
 
     auto& onEnter = body->object().GetOrAdd<Collision2DEvent>()->onEnter;
     onEnter.Clear();

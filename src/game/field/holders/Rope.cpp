@@ -16,6 +16,11 @@ constexpr int maxDetails = 100;
 constexpr float springFrequency = 60;
 constexpr float segmentDrag = 2;
 
+void AddJoint(SceneObject& segment, const Ref<Rigidbody>& target, float distance)
+{
+    segment.Add<SpringJoint>(target, distance, springFrequency);
+}
+
 }
 
 void Rope::Describe(Fields& fields)
@@ -24,13 +29,13 @@ void Rope::Describe(Fields& fields)
     fields("details", details);
 }
 
-std::vector<Ref<Rigidbody>> Rope::BuildSegments(Rigidbody& pointA, Rigidbody& pointB, float fullLength)
+void Rope::BuildRope(Rigidbody& pointA, Rigidbody& pointB)
 {
+    if (IsBuilt())
+        return;
     details = Clamp(details, 0, maxDetails);
     const auto springs = static_cast<float>(details + 1);
-    const auto addJoint = [&](const Ref<Rigidbody>& segment, const Ref<Rigidbody>& target) {
-        segment->object().Add<SpringJoint>(target, fullLength / springs, springFrequency);
-    };
+    const float springLength = LengthBetween(pointA, pointB) / springs;
 
     std::vector<Ref<Rigidbody>> chain;
     for (int i = 0; i < details; ++i)
@@ -43,12 +48,18 @@ std::vector<Ref<Rigidbody>> Rope::BuildSegments(Rigidbody& pointA, Rigidbody& po
         segment->SetFreezeRotation(true);
         segment->SetMass(1 / springs);
         segment->SetLinearDrag(segmentDrag);
-        addJoint(segment, chain.empty() ? Ref(&pointA) : chain.back());
+        AddJoint(*point, chain.empty() ? Ref(&pointA) : chain.back(), springLength);
         chain.push_back(segment);
     }
     if (!chain.empty())
-        addJoint(chain.back(), &pointB);
-    return chain;
+        AddJoint(chain.back()->object(), &pointB, springLength);
+    Connect(pointA, pointB, /*rigid*/ false, std::move(chain));
+}
+
+void Beam::BuildBeam(Rigidbody& pointA, Rigidbody& pointB)
+{
+    if (!IsBuilt())
+        Connect(pointA, pointB, /*rigid*/ true);
 }
 
 }

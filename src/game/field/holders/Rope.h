@@ -9,21 +9,21 @@ namespace Hexpop
 class Rope final : public Tie
 {
 public:
+    // Only the first call counts.
+    void BuildRope(Rigidbody& pointA, Rigidbody& pointB);
+
     void Describe(Fields& fields) override;
 
     // The number of bodies between the ends, up to 100.
     int details = 10;
-
-private:
-    bool IsRigid() const override { return false; }
-    std::vector<Ref<Rigidbody>> BuildSegments(Rigidbody& pointA, Rigidbody& pointB, float fullLength) override;
 };
 
 // Keeps its ends at one distance.
 class Beam final : public Tie
 {
-    bool IsRigid() const override { return true; }
-    std::vector<Ref<Rigidbody>> BuildSegments(Rigidbody&, Rigidbody&, float) override { return {}; }
+public:
+    // Only the first call counts.
+    void BuildBeam(Rigidbody& pointA, Rigidbody& pointB);
 };
 
 }

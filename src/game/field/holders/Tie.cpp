@@ -20,15 +20,18 @@ constexpr float textureLength = 2;
 
 }
 
-void Tie::Build(Rigidbody& pointA, Rigidbody& pointB)
+float Tie::LengthBetween(const Rigidbody& pointA, const Rigidbody& pointB) const
 {
-    if (!_points.empty())
-        return;
-    const float fullLength = length > 0 ? length : Distance(pointA.position(), pointB.position());
-    const float limit = fullLength * slack;
-    distanceJoint = pointA.object().Add<DistanceJoint>(&pointB, IsRigid() ? limit : 0.f, limit);
+    return length > 0 ? length : Distance(pointA.position(), pointB.position());
+}
 
-    segments = BuildSegments(pointA, pointB, fullLength);
+void Tie::Connect(Rigidbody& pointA, Rigidbody& pointB, bool rigid, std::vector<Ref<Rigidbody>> between)
+{
+    const float fullLength = LengthBetween(pointA, pointB);
+    const float limit = fullLength * slack;
+    distanceJoint = pointA.object().Add<DistanceJoint>(&pointB, rigid ? limit : 0.f, limit);
+
+    segments = std::move(between);
     _points.emplace_back(&pointA);
     _points.insert(_points.end(), segments.begin(), segments.end());
     _points.emplace_back(&pointB);

@@ -17,9 +17,6 @@ namespace Hexpop
 class Tie : public SpaceMonitorObject
 {
 public:
-    // Only the first call counts.
-    void Build(Rigidbody& pointA, Rigidbody& pointB);
-
     const std::vector<Handle<Rigidbody>>& points() const { return _points; }
 
     void Describe(Fields& fields) override;
@@ -28,10 +25,10 @@ public:
     float length = 3;
 
 protected:
-    // Whether the ends are kept from coming closer too.
-    virtual bool IsRigid() const = 0;
-    // Makes the bodies between the ends, in order.
-    virtual std::vector<Ref<Rigidbody>> BuildSegments(Rigidbody& pointA, Rigidbody& pointB, float fullLength) = 0;
+    bool IsBuilt() const { return !_points.empty(); }
+    float LengthBetween(const Rigidbody& pointA, const Rigidbody& pointB) const;
+    // Keeps the ends from parting, and if `rigid` from coming closer too. `between` are the tie's own bodies, in order.
+    void Connect(Rigidbody& pointA, Rigidbody& pointB, bool rigid, std::vector<Ref<Rigidbody>> between = {});
 
 private:
     void OnKill() override;

@@ -2,7 +2,7 @@
 
 #include "game/field/bubbles/Bubble.h"
 #include "game/field/bubbles/BubbleJoint.h"
-#include "game/field/holders/Tie.h"
+#include "game/field/holders/Rope.h"
 #include "game/level/design/DesignVariables.h"
 #include "kit/serialization/Serializator.h"
 
@@ -38,14 +38,10 @@ void TieModifier::OnAllContentIsCreated()
 {
     const auto isTarget = [this](const Bubble& each) { return each.chunk() && each.coordinate == target; };
     const auto targetBubble = target.Y >= 0 ? context->Get<Bubble>(isTarget) : nullptr;
-    const auto tie = body.ref().As<Tie>();
-    if (!bubble || !targetBubble || targetBubble == bubble || !tie)
-    {
+    if (bubble && targetBubble && targetBubble != bubble && Build(*bubble->rigidbody2D, *targetBubble->rigidbody2D))
+        std::make_shared<TieJoint>(this, bubble, targetBubble)->Apply();
+    else
         Kill();
-        return;
-    }
-    tie->Build(*bubble->rigidbody2D, *targetBubble->rigidbody2D);
-    std::make_shared<TieJoint>(this, bubble, targetBubble)->Apply();
 }
 
 VariableTypes TieModifier::GetVariblesTypes() const
@@ -70,6 +66,22 @@ void TieModifier::Deserialize(const Reader& reader)
 {
     BubbleModifier::Deserialize(reader);
     reader.Read("editorColor", editorColor);
+}
+
+bool RopeBubbleModifier::Build(Rigidbody& pointA, Rigidbody& pointB)
+{
+    const auto rope = body.ref().As<Rope>();
+    if (rope)
+        rope->BuildRope(pointA, pointB);
+    return static_cast<bool>(rope);
+}
+
+bool BeamBubbleModifier::Build(Rigidbody& pointA, Rigidbody& pointB)
+{
+    const auto beam = body.ref().As<Beam>();
+    if (beam)
+        beam->BuildBeam(pointA, pointB);
+    return static_cast<bool>(beam);
 }
 
 }

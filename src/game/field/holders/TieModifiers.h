@@ -20,14 +20,20 @@ public:
     hexa target = hexa::none;
     // For level editors; play does not use it.
     Color editorColor = Color::red;
+
+private:
+    // False when the body is not of its kind.
+    virtual bool Build(Rigidbody& pointA, Rigidbody& pointB) = 0;
 };
 
 class RopeBubbleModifier final : public TieModifier
 {
+    bool Build(Rigidbody& pointA, Rigidbody& pointB) override;
 };
 
 class BeamBubbleModifier final : public TieModifier
 {
+    bool Build(Rigidbody& pointA, Rigidbody& pointB) override;
 };
 
 }

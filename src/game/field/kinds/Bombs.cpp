@@ -1,6 +1,7 @@
 #include "game/field/kinds/Bombs.h"
 
 #include "game/field/bubbles/Chunk.h"
+#include "game/field/kinds/Explosions.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/Colors.h"
 
@@ -9,23 +10,23 @@ namespace Hexpop
 
 void IExplodableBubble::WriteExplosion(Writer& writer) const
 {
-    writer.Write("force", explosion.force);
-    writer.Write("forceRadius", explosion.forceRadius);
-    writer.Write("damageRadius", explosion.damageRadius);
+    writer.Write("force", explosionForce);
+    writer.Write("forceRadius", explosionForceRadius);
+    writer.Write("damageRadius", explosionDamageRadius);
 }
 
 void IExplodableBubble::ReadExplosion(const Reader& reader)
 {
-    reader.Read("force", explosion.force);
-    reader.Read("forceRadius", explosion.forceRadius);
-    reader.Read("damageRadius", explosion.damageRadius);
+    reader.Read("force", explosionForce);
+    reader.Read("forceRadius", explosionForceRadius);
+    reader.Read("damageRadius", explosionDamageRadius);
 }
 
 void IExplodableBubble::Explode(Bubble& self) const
 {
     if (const auto chunk = self.chunk())
         chunk->Remove(self);
-    Explosions::Explode(self.position(), explosion);
+    Explosions::Explode(self.position(), explosionForceRadius, explosionDamageRadius, explosionForce);
 }
 
 Coroutine Bomb::Destroying()

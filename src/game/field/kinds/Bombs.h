@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/field/bubbles/ColoredBubble.h"
-#include "game/field/kinds/Explosions.h"
 #include "kit/runtime/routines/DelayedAccess.h"
 
 namespace Hexpop
@@ -13,7 +12,10 @@ class IExplodableBubble
 public:
     virtual ~IExplodableBubble() = default;
 
-    Blast explosion;
+    // As Explosions::Explode takes them.
+    float explosionForce = 15;
+    float explosionForceRadius = 20;
+    float explosionDamageRadius = 5;
 
 protected:
     void WriteExplosion(Writer& writer) const;

@@ -20,18 +20,10 @@ Coroutine Butterflies::Releasing(Vector2 origin)
 
     const Rect view = context->Get<LevelEdges>()->edge();
     const auto isTarget = [&](const BubbleModifier& each) {
-        return each.stageContent && dynamic_cast<const IBubbleGlue*>(&each) && !each.destroying() &&
-               view.Contains(each.position());
+        return each.HoldsStage() && view.Contains(each.position());
     };
     for (const auto& glue : context->GetAll<BubbleModifier>(isTarget))
-    {
-        const auto cut = [glue] {
-            if (glue)
-                glue->Cut();
-        };
-        Transform* const target = glue->body ? &glue->body->transform() : nullptr;
-        Launch(*space, {nodeEffectID, origin, target, cut, [glue] { return !glue; }});
-    }
+        LaunchAt(*glue, {.effect = nodeEffectID, .from = origin, .onReach = [glue] { glue->Cut(); }});
 }
 
 }

@@ -10,10 +10,10 @@
 namespace Hexpop
 {
 
-void Explosions::Explode(Vector2 position, const Blast& blast)
+void Explosions::Explode(Vector2 position, float forceRadius, float damageRadius, float force)
 {
-    const float forceReach = blast.forceRadius * bubbleRadius;
-    const float damageReach = blast.damageRadius * bubbleRadius;
+    const float forceReach = forceRadius * bubbleRadius;
+    const float damageReach = damageRadius * bubbleRadius;
     if (forceReach <= 0)
         return;
 
@@ -21,7 +21,7 @@ void Explosions::Explode(Vector2 position, const Blast& blast)
     {
         const Vector2 offset = collider->transform().position() - position;
         const float distance = offset.magnitude();
-        const Vector2 impulse = offset.normalized() * (blast.force * (1 - distance / forceReach));
+        const Vector2 impulse = offset.normalized() * (force * (1 - distance / forceReach));
         if (const auto rigidbody = collider->rigidbody())
             rigidbody->AddImpulse(impulse);
 

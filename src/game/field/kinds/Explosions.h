@@ -3,24 +3,11 @@
 #include "engine/core/Vector.h"
 #include "game/Game.h"
 
-namespace Hexpop
+namespace Hexpop::Explosions
 {
 
-// The radii are in bubble radii.
-struct Blast
-{
-    // The impulse at the centre. It falls off to nothing at `forceRadius`.
-    float force = 15;
-    float forceRadius = 20;
-    float damageRadius = 5;
-};
-
-namespace Explosions
-{
-
-// Pushes every body within the force radius, and hits those bubbles of them that are within the damage radius.
-void Explode(Vector2 position, const Blast& blast);
-
-}
+// Pushes every body within `forceRadius`, and hits those bubbles of them that are within `damageRadius`. Both are in
+// bubble radii. `force` is the impulse at the centre, which falls off to nothing at the rim.
+void Explode(Vector2 position, float forceRadius, float damageRadius, float force);
 
 }

@@ -1,12 +1,11 @@
 #include "game/field/kinds/Ice.h"
 
 #include "game/level/colors/SetSpriteColor.h"
-#include "kit/runtime/content/AssetManager.h"
-#include "kit/runtime/spaces/Space.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"
 #include "kit/utilities/effects/IEffect.h"
 
+#include "game/level/content/PlaceEffect.h"
 #include <utility>
 
 namespace Hexpop
@@ -21,13 +20,11 @@ void Ice::Uncover()
     if (sound)
         sound->Play("Uncover");
 
-    const auto effect = AssetManager::Emit<IEffect>("IceUncoverEffect", context);
-    if (!effect)
-        return;
-    effect->object().SetParent(space->root);
-    effect->transform().SetPosition(position());
-    Hexpop::Repaint(effect->object(), color());
-    effect->Play(context);
+    if (const auto effect = PlaceEffect<IEffect>(*space, "IceUncoverEffect", position()))
+    {
+        Hexpop::Repaint(effect->object(), color());
+        effect->Play(context);
+    }
 }
 
 BubbleMaterialProperty Ice::GetMaterialProperty() const
@@ -38,7 +35,7 @@ BubbleMaterialProperty Ice::GetMaterialProperty() const
 
 bool Ice::FilterCollision(const Bubble& other)
 {
-    if (other.role() == Role::Bullet)
+    if (other.IsShot())
         Uncover();
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "game/field/Tokens.h"
 #include "game/level/stage/LevelEdges.h"
-#include "kit/runtime/spaces/Space.h"
 #include "kit/utilities/RandomPicks.h"
 
 #include <algorithm>
@@ -44,13 +43,7 @@ void BubbleRainbowBomb::OnCreateDestroyingEffect(IEffect& effect)
     targets.resize(std::min(targets.size(), maxStrikes));
 
     for (const auto& target : targets)
-    {
-        const auto strike = [target] {
-            if (target)
-                target->Hit();
-        };
-        Launch(*space, {nodeEffectID, position(), &target->body->transform(), strike, [target] { return !target; }});
-    }
+        LaunchAt(*target, {.effect = nodeEffectID, .from = position(), .onReach = [target] { target->Hit(); }});
     ColoredBubble::OnCreateDestroyingEffect(effect);
 }
 

@@ -39,8 +39,8 @@ std::string& LevelRoad::order()
 
 void LevelRoad::RefreshStats() const
 {
-    if (const auto hud = context->Get<FieldUI>())
-        hud->SetLevel(level);
+    if (const auto fieldUI = context->Get<FieldUI>())
+        fieldUI->SetLevel(level);
 }
 
 Coroutine LevelRoad::OnNextLevel(bool animationOnly)
@@ -52,14 +52,14 @@ Coroutine LevelRoad::OnNextLevel(bool animationOnly)
     }
     RefreshStats();
 
-    const auto announcer = ObjectTag::Get<ContentAnimator>("FieldUI.NextLevelAnimator");
-    while (UIPanel::uiAnimation() > 0 || (announcer && announcer->IsPlaying()) ||
+    const auto nextLevelAnimator = ObjectTag::Get<ContentAnimator>("FieldUI.NextLevelAnimator");
+    while (UIPanel::uiAnimation() > 0 || (nextLevelAnimator && nextLevelAnimator->IsPlaying()) ||
            !UIManager::Instance()->IsCurrentPage(SessionUI::fieldPage))
         co_yield nextFrame;
 
     SessionUI::Write("FieldUI.NextLevelNumber", std::to_string(level));
-    if (announcer)
-        co_yield announcer->PlayAndWait("NextLevel");
+    if (nextLevelAnimator)
+        co_yield nextLevelAnimator->PlayAndWait("NextLevel");
 }
 
 std::shared_ptr<EndlessLevelPattern> LevelRoad::GetNextPattern()

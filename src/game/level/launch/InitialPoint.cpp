@@ -15,6 +15,7 @@
 #include "kit/ui/labels/LabelFormat.h"
 #include "kit/ui/pages/UIManager.h"
 
+#include "game/level/session/SessionUI.h"
 #include <fmt/chrono.h>
 
 namespace Hexpop::InitialPoint
@@ -69,7 +70,7 @@ Coroutine Logic()
     isLaunched = true;
 
     UIManager::onShowPage().Add([](const UIManager::Page& page) {
-        if (page.name == "Launcher")
+        if (page.name == SessionUI::menuPage)
             MusicController::Current().Play("Menu");
     });
     FillCopyright();
@@ -83,8 +84,9 @@ bool IsLaunched()
 Coroutine LevelsLoading()
 {
     co_yield nextFrame;
+    SetLevelsLoaded(false);
     Guarded(ReadCatalogue);
-    levelsLoaded = true;
+    SetLevelsLoaded(true);
 }
 
 bool IsLevelsLoaded()

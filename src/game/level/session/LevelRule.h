@@ -46,6 +46,8 @@ public:
     void AddScorePoint(int count);
     void GrowScoreMultiplier();
     void BreakScoreMultiplier();
+    // In the middle of the view. False when the content has no such effect.
+    bool Firework() const;
 
     // Flies bubbles into the stock, from `source` or else from the middle of the view.
     Coroutine GiftBubblesLogic(int count, Ref<SpacePhysicalItem> source = nullptr);

@@ -76,8 +76,8 @@ void LevelRule::AddScorePoint(int count)
     const int points = SaturatingMultiply(count, scoreMultiplier);
     score = SaturatingAdd(score, points);
     events().onAddScore(points);
-    if (const auto hud = context->Get<FieldUI>())
-        hud->SetScore(score);
+    if (const auto fieldUI = context->Get<FieldUI>())
+        fieldUI->SetScore(score);
 
     UserProfile& user = UserProfile::Current();
     if (user.BestScore() >= score)
@@ -104,19 +104,22 @@ void LevelRule::BreakScoreMultiplier()
 
 void LevelRule::ShowBonus() const
 {
-    if (const auto hud = context->Get<FieldUI>())
-        hud->SetBonus(scoreMultiplier);
+    if (const auto fieldUI = context->Get<FieldUI>())
+        fieldUI->SetBonus(scoreMultiplier);
 }
 
 void LevelRule::BestScoreReachedFireWork()
 {
-    if (UserProfile::Current().BestScore() <= maxScoreWithoutFireworks)
-        return;
-    if (const auto effect = PlaceEffect<IEffect>(*space, "BestScoreEffect", context->Get<LevelCamera>()->position()))
-    {
-        effect->Play(context);
+    if (UserProfile::Current().BestScore() > maxScoreWithoutFireworks && Firework())
         feedbackLabel.Show(Localization::Get(SessionTexts::bestScoreReachedLocalizationKey));
-    }
+}
+
+bool LevelRule::Firework() const
+{
+    const auto effect = PlaceEffect<IEffect>(*space, "BestScoreEffect", context->Get<LevelCamera>()->position());
+    if (effect)
+        effect->Play(context);
+    return static_cast<bool>(effect);
 }
 
 void LevelRule::BubblesForLevelComplete()

@@ -14,11 +14,6 @@ namespace Hexpop
 namespace
 {
 
-bool IsShot(const Bubble& bubble)
-{
-    return bubble.role() == BubbleBody::Role::Bullet;
-}
-
 void Send(const std::string& name, std::vector<Segment> segments,
           const std::vector<std::pair<std::string, int>>& figures)
 {
@@ -51,8 +46,8 @@ void LevelStatistic::OnAddToSpace(Space& space)
     events.onLevelStart.Add(this, &LevelStatistic::OnLevelStart);
     events.onBuildNextLevel.Add(this, &LevelStatistic::OnCompleteLevel);
     events.onGameOver.Add(this, &LevelStatistic::OnGameOver);
-    events.onBubbleFell.Add(this, [this](const Bubble& bubble) { Add(&Tally::fellCounter, IsShot(bubble) ? 0 : 1); });
-    events.onBubbleHit.Add(this, [this](const Bubble& bubble) { Add(&Tally::hitCounter, IsShot(bubble) ? 0 : 1); });
+    events.onBubbleFell.Add(this, [this](const Bubble& bubble) { Add(&Tally::fellCounter, bubble.IsShot() ? 0 : 1); });
+    events.onBubbleHit.Add(this, [this](const Bubble& bubble) { Add(&Tally::hitCounter, bubble.IsShot() ? 0 : 1); });
     events.onShoot.Add(this, [this](const Bubble&) { Add(&Tally::shootCounter, 1); });
     events.onUsePowerUp.Add(this, &LevelStatistic::Use);
     total = NewTally();

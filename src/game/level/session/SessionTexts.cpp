@@ -9,7 +9,7 @@ namespace Hexpop::SessionTexts
 
 std::string PraiseKey(int number)
 {
-    return fmt::format("Pages/GameOver/titleGood{0}", number);
+    return fmt::format(gameOverGoodLocalizationKeyFormat, number);
 }
 
 std::string RandomPraiseKey()

@@ -13,6 +13,7 @@ inline const std::string outOfBubblesLocalizedKey = "Pages/Field/GameOver/outOfB
 inline const std::string bestScoreReachedLocalizationKey = "Pages/FieldUI/bestScoreReached";
 inline const std::string gameOverBadLocalizationKey = "Pages/GameOver/titleBad";
 
+inline constexpr const char* gameOverGoodLocalizationKeyFormat = "Pages/GameOver/titleGood{0}";
 inline constexpr int gameOverGoodLocalizationKeyCount = 3;
 // Counted from 1.
 std::string PraiseKey(int number);

@@ -11,6 +11,7 @@ namespace Hexpop::SessionUI
 
 inline const std::string loadingPage = "Loading";
 inline const std::string fieldPage = "Field";
+inline const std::string menuPage = "Launcher";
 
 // Both show the page as soon as no panel is moving, since it would be refused otherwise, and end once it is in place.
 Coroutine OpenPage(std::string name);

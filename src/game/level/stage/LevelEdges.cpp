@@ -27,8 +27,7 @@ constexpr float wallOverhang = 13;
 // Three bubbles above the view.
 constexpr float freezeMargin = 1.71f;
 
-// The relative speed of a bounce of power 1, and the powers from which it is heard and seen.
-constexpr float fullPowerSpeed = 10;
+// The powers from which a bounce is heard and seen.
 constexpr float audiblePower = 0.02f;
 constexpr float visiblePower = 0.5f;
 
@@ -169,7 +168,7 @@ void LevelEdges::OnFallOut(const Collision& collision)
     LevelEvents& events = LevelEvents::Of(context);
     Guarded([&] { events.onBubbleFell(*bubble); });
     Guarded([&] { events.onStartDestroying(*bubble); });
-    if (bubble->role() == BubbleBody::Role::Bullet)
+    if (bubble->IsShot())
     {
         rule->bubbleLost = true;
         Guarded(events.onLostBubble);

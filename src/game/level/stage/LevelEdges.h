@@ -25,6 +25,8 @@ public:
     // The heights of the lowest bubble and of the trim line, as shares of the edge's.
     static constexpr float freeAreaY = 0.4f;
     static constexpr float trimAreaY = 0.2f;
+    // The relative speed of a bounce of power 1.
+    static constexpr float fullPowerSpeed = 10;
     static constexpr std::string_view bottomEdgeName = "Edge Bottom";
 
     // Fits the walls and the ceiling to the stage that has just been built.

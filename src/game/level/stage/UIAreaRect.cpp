@@ -68,7 +68,7 @@ Rect UIAreaRect::GetScreenRect() const
         return Vector2{local.x / canvas.size().x, local.y / canvas.size().y} + canvas.pivot();
     };
     const Rect world = GetWorldRect();
-    return Rect::FromCorners(share(world.min()), share(world.max()));
+    return FixAspectRatio(Rect::FromCorners(share(world.min()), share(world.max())));
 }
 
 Rect UIAreaRect::GetCameraRect(const Camera& camera) const

@@ -41,7 +41,7 @@ void FallingTask::OnCounterCreated(TaskBody& taskBody)
         return Hide();
 
     events().onBubbleFell.Add(this, [this](const Bubble& bubble) {
-        if (bubble.role() != BubbleBody::Role::Bullet)
+        if (!bubble.IsShot())
             CountOne();
     });
     const int maxTarget = std::max(minTarget, FloorToInt(maxTargetShare * static_cast<float>(freeBubbles)));

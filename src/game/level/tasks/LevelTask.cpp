@@ -1,10 +1,8 @@
 #include "game/level/tasks/LevelTask.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "game/field/Tokens.h"
 #include "game/field/bubbles/BubbleModifier.h"
-#include "game/field/bubbles/BubbleTraits.h"
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelStatistic.h"
 #include "game/level/stage/LevelCamera.h"
@@ -20,16 +18,6 @@
 
 namespace Hexpop
 {
-
-namespace
-{
-
-bool HoldsStage(const BubbleModifier& modifier)
-{
-    return modifier.stageContent && dynamic_cast<const IBubbleGlue*>(&modifier);
-}
-
-}
 
 void LevelTask::Complete()
 {
@@ -81,7 +69,7 @@ void LevelTask::OnRemoveFromSpace(Space& space)
 
 void LevelTask::ShowCounter()
 {
-    const auto slot = ObjectTag::Get<ContentAnimator>("TaskEffector");
+    const auto slot = ObjectTag::Get<ContentAnimator>(effectorTag);
     counterBody = slot ? AssetManager::Create<TaskBody>(counterName) : nullptr;
     if (!counterBody)
         return;
@@ -89,28 +77,15 @@ void LevelTask::ShowCounter()
     effector = slot;
     effector->Play("Show");
     DestroyChilds(effector->object());
-    counterBody->object().SetParent(&effector->object(), Keep::LocalPose);
-    counterBody->transform().ResetLocal();
-    if (const auto rect = counterBody->rectTransform())
-    {
-        rect->SetAnchors(Vector2::zero, Vector2::one);
-        rect->SetOffsets(Vector2::zero, Vector2::zero);
-    }
+    FillParent(counterBody->object(), effector->object());
     OnCounterCreated(*counterBody);
 }
 
 void LevelTask::ReleaseGlue()
 {
     const Vector2 origin = effector ? effector->transform().position() : context->Get<LevelCamera>()->position();
-    for (const auto& modifier : context->GetAll<BubbleModifier>(HoldsStage))
-    {
-        const auto cut = [modifier] {
-            if (modifier)
-                modifier->Cut();
-        };
-        const Ref<Transform> target = modifier->body ? &modifier->body->transform() : nullptr;
-        Launch(*space, {.from = origin, .target = target, .onReach = cut});
-    }
+    for (const auto& glue : context->GetAll<BubbleModifier>(std::mem_fn(&BubbleModifier::HoldsStage)))
+        LaunchAt(*glue, {.from = origin, .onReach = [glue] { glue->Cut(); }});
 }
 
 void LevelTask::StopListening()

@@ -15,6 +15,9 @@ class TaskBody : public ContextedBehaviour
 class LevelTask : public BubbleLevelContent
 {
 public:
+    // The HUD's slot for the counter.
+    static constexpr const char* effectorTag = "TaskEffector";
+
     std::type_index GetContentBaseType() const override { return typeid(LevelTask); }
 
     // The goal is reached. Only the first call counts.
@@ -41,7 +44,6 @@ private:
     void StopListening();
     Coroutine Hiding();
 
-    // The HUD's slot for the counter.
     Ref<ContentAnimator> effector;
     Ref<TaskBody> counterBody;
     bool leaving = false;

@@ -1,6 +1,7 @@
 #include "game/meta/boosters/Booster.h"
 
 #include "game/field/bubbles/Bubble.h"
+#include "game/field/bubbles/BubbleTraits.h"
 #include "game/field/gun/BubbleGun.h"
 #include "game/meta/Inventory.h"
 #include "kit/runtime/content/AssetManager.h"
@@ -55,6 +56,12 @@ void Booster::Deserialize(const Reader& reader)
 {
     BubbleLevelContent::Deserialize(reader);
     reader.Read("button", buttonName);
+}
+
+BubbleCollisionReaction BulletBooster::GetBulletHit(BubbleCollisionType, const Bubble& bullet, const Bubble&)
+{
+    using enum BubbleCollisionReaction;
+    return dynamic_cast<const IBoosterBullet*>(&bullet) ? HitBullet : None;
 }
 
 void BulletBooster::Serialize(Writer& writer) const

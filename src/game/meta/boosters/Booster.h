@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/field/bubbles/BubbleCollision.h"
 #include "game/level/content/BubbleLevelContent.h"
 #include "kit/runtime/content/BaseBehaviour.h"
 
@@ -38,6 +39,9 @@ protected:
 class BulletBooster : public Booster
 {
 public:
+    // Such a bubble goes off on the first one that it touches.
+    static BubbleCollisionReaction GetBulletHit(BubbleCollisionType type, const Bubble& bullet, const Bubble& bubble);
+
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
 

@@ -36,10 +36,10 @@ void ShotEffector::OnAddToSpace(Space& space)
     events = context->GetArgument<LevelEvents>();
     indicator = ObjectTag::Get<ContentAnimator>(tag);
     counter = ObjectTag::Get<Label>(tag + ".Counter");
-    if (moves <= 0)
+    if (moves <= 0 || !events)
         return;
 
-    LevelEvents::Of(context).onBulletComplete.Add(this, &ShotEffector::OnBulletComplete);
+    events->onBulletComplete.Add(this, &ShotEffector::OnBulletComplete);
     if (indicator)
     {
         indicator->SetActive(true);

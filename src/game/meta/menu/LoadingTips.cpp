@@ -2,11 +2,13 @@
 
 #include "engine/text/Label.h"
 #include "game/Game.h"
+#include "game/level/session/SessionUI.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/ObjectTag.h"
 #include "kit/utilities/ZRandom.h"
+#include <fmt/format.h>
 
 namespace Hexpop::LoadingTips
 {
@@ -18,7 +20,7 @@ constexpr IntRange tipNumbers{1, 9};
 
 std::string TipKey(int number)
 {
-    return "Pages/Loading/Tips/" + std::to_string(number);
+    return fmt::format("Pages/Loading/Tips/{0}", number);
 }
 
 void DrawTip()
@@ -29,7 +31,7 @@ void DrawTip()
 
 void OnShowPage(const UIManager::Page& page)
 {
-    if (page.name == "Loading")
+    if (page.name == SessionUI::loadingPage)
         DrawTip();
 }
 

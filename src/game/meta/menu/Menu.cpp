@@ -16,6 +16,7 @@
 #include "kit/utilities/Saturating.h"
 #include "services/shell/StoreLinks.h"
 
+#include "game/level/session/SessionUI.h"
 #include <fmt/format.h>
 
 namespace Hexpop::Menu
@@ -32,7 +33,7 @@ struct State
 
 std::vector<Ref<ButtonBinder>> Buttons(std::string_view key)
 {
-    return Behaviour::GetAllByID<ButtonBinder>("Bind." + std::string(key));
+    return Behaviour::GetAllByID<ButtonBinder>(fmt::format("Bind.{0}", key));
 }
 
 void Start()
@@ -52,15 +53,14 @@ void Restart()
 Coroutine GoingHome()
 {
     co_yield LevelSpace::CompleteSession();
-    co_yield UIManager::WaitAnimation();
-    UIManager::Instance()->ShowPage("Launcher");
+    co_yield SessionUI::OpenPage(SessionUI::menuPage);
 }
 
 void Continue()
 {
     if (const auto space = LevelSpace::Current())
     {
-        UIManager::Instance()->ShowPage("Field");
+        UIManager::Instance()->ShowPage(SessionUI::fieldPage);
         space->SetEnabled(true);
     }
 }

@@ -40,7 +40,7 @@ std::string Caption(std::string_view name)
 
 std::string LanguageKey(Language language)
 {
-    return "Languages/" + std::string(ToString(language));
+    return fmt::format("Languages/{0}", ToString(language));
 }
 
 template <class M>
@@ -124,7 +124,7 @@ void SettingsPage::AddLanguageSelector()
     std::vector<std::string> names;
     for (const Language language : languages)
         names.push_back(
-            fmt::format("{}<br><size=60%>{}</size>", Localization::Get(LanguageKey(language)), ToString(language)));
+            fmt::format("{0}<br><size=60%>{1}</size>", Localization::Get(LanguageKey(language)), ToString(language)));
 
     const auto selector = AddElement<ComposedValueSelector>();
     selector->SetText(Caption("language"));

@@ -1,9 +1,9 @@
 #include "game/meta/missions/MissionPanelFieldBody.h"
 
-#include "engine/ui/RectTransform.h"
 #include "game/meta/missions/MissionPanel.h"
 #include "kit/runtime/content/AssetManager.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
+#include "kit/utilities/SceneExtensions.h"
 
 namespace Hexpop
 {
@@ -22,14 +22,8 @@ void MissionPanelFieldBody::Initialize()
     if (panel)
         return;
     panel = AssetManager::Emit<MissionPanel>("");
-    if (!panel)
-        return;
-
-    panel->object().SetParent(&object(), Keep::LocalPose);
-    RectTransform& area = RectTransform::Of(*panel);
-    area.ResetLocal();
-    area.SetAnchors(Vector2::zero, Vector2::one);
-    area.SetOffsets(Vector2::zero, Vector2::zero);
+    if (panel)
+        FillParent(panel->object(), object());
 }
 
 void MissionPanelFieldBody::Rollout()

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/Tokens.h"
-#include "game/field/bubbles/BubbleBody.h"
 #include "game/level/session/LevelEvents.h"
 #include "game/meta/powerups/PowerUpBody.h"
 #include "kit/runtime/content/AssetManager.h"
@@ -14,6 +13,7 @@
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/utilities/Collections.h"
 
+#include "game/field/bubbles/Bubble.h"
 #include <utility>
 
 namespace Hexpop
@@ -96,8 +96,8 @@ Ref<SpaceMonitorObject> PowerUp::EmitBody()
 
 void PowerUp::OnTriggerEnter(Collider& other)
 {
-    const auto bubbleBody = other.object().Get<BubbleBody>();
-    if (destroying() || trimmed || !bubbleBody || bubbleBody->role() != BubbleBody::Role::Bullet)
+    const auto bubble = BubbleBody::BubbleOf(other.object());
+    if (destroying() || trimmed || !bubble || !bubble->IsShot())
         return;
     events().onActivatePowerup(*this);
     Hit();

@@ -120,7 +120,7 @@ std::optional<AnchorReaction> TaskPowerUp::GetAnchorReaction(const Anchors& anch
 Coroutine TaskPowerUp::Reward()
 {
     if (!context->Contains<LevelTask>())
-        FlyReward(ObjectTag::Get<Transform>("TaskEffector"), [this] { StartTask(); });
+        FlyReward(ObjectTag::Get<Transform>(LevelTask::effectorTag), [this] { StartTask(); });
     return nullptr;
 }
 

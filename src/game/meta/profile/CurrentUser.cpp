@@ -29,7 +29,7 @@ std::shared_ptr<CurrentUser> CurrentUser::Load()
 void CurrentUser::Save() const
 {
     Files::Replace(UserFile(), Serializator::ToTextData(*this));
-    Log::Info("User saved: ({})", UserFile().string());
+    Log::Info("User saved: ({0})", UserFile().string());
 }
 
 }

@@ -6,6 +6,7 @@
 #include "kit/ui/composed/StockPages.h"
 #include "kit/ui/localization/Localization.h"
 #include "services/purchases/VantraIAPIntegration.h"
+#include <fmt/format.h>
 
 namespace Hexpop::StoreCustomization
 {
@@ -15,7 +16,7 @@ namespace
 
 std::string FailureKey(PurchaseFailureReason reason)
 {
-    return "VantraIAP/PurchaseFailureReason/" + ToString(reason);
+    return fmt::format("VantraIAP/PurchaseFailureReason/{0}", ToString(reason));
 }
 
 void ShowError(std::string text)

@@ -69,7 +69,8 @@ std::vector<std::string> StoreItem::GetKeys()
         keys.push_back(item->TextKey("title"));
     for (const auto& item : storage().items())
     {
-        if (const auto key = "Pages/Store/Groups/" + item->group; !item->group.empty() && !Contains(keys, key))
+        if (const auto key = fmt::format("Pages/Store/Groups/{0}", item->group);
+            !item->group.empty() && !Contains(keys, key))
             keys.push_back(key);
     }
     return keys;

@@ -57,7 +57,7 @@ Coroutine FingerGuide::AimingHint(AimPointer (*getPointer)(const Ref<LiveContext
 
 Coroutine FingerGuide::SwitchHint()
 {
-    const auto button = Behaviour::GetByID<ButtonBinder>("Field.Swap");
+    const auto button = Behaviour::GetByID<ButtonBinder>(BubbleGun::swapButtonID);
     if (!button)
         co_return;
 

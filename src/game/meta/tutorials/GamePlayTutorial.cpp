@@ -6,20 +6,18 @@
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelRule.h"
 #include "game/level/session/LevelSpace.h"
-#include "game/level/stage/LevelCamera.h"
 #include "game/meta/menu/Menu.h"
 #include "game/meta/tutorials/FingerGuide.h"
 #include "game/meta/tutorials/TextHint.h"
-#include "kit/runtime/content/AssetManager.h"
 #include "kit/runtime/routines/Waits.h"
 #include "kit/ui/InputLock.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
-#include "kit/utilities/effects/IEffect.h"
 
 #include <fmt/format.h>
 
+#include "game/level/session/SessionUI.h"
 #include <array>
 #include <utility>
 
@@ -29,7 +27,8 @@ namespace Hexpop
 namespace
 {
 
-constexpr const char* gameplayTutorialLostBubble = "Tutorials/GamePlay/hint_lost";
+constexpr const char* gameplayTutorialKeyFormat = "Tutorials/GamePlay/hint_{0}";
+const std::string gameplayTutorialLostBubble = fmt::format(gameplayTutorialKeyFormat, "lost");
 
 // How many texts each tutorial level has.
 constexpr std::array hintCounts{2, 3, 1, 2};
@@ -40,7 +39,7 @@ constexpr float lostHintSeconds = 1;
 
 std::string HintKey(int level, int hint)
 {
-    return fmt::format("Tutorials/GamePlay/hint_{}_{}", level, hint);
+    return fmt::format(gameplayTutorialKeyFormat, fmt::format("{0}_{1}", level, hint));
 }
 
 }
@@ -92,7 +91,7 @@ private:
         InputLock::LockEverything();
         Menu::SetVisisbleButtons("Pause", false);
         OrderNextLevel(1);
-        while (UIPanel::uiAnimation() > 0 || !UIManager::Instance()->IsCurrentPage("Field"))
+        while (UIPanel::uiAnimation() > 0 || !UIManager::Instance()->IsCurrentPage(SessionUI::fieldPage))
             co_yield nextFrame;
 
         co_yield WaitNextLevel();
@@ -105,13 +104,13 @@ private:
         co_yield WaitLevelComplete(1);
 
         co_yield WaitNextLevel();
+        OrderNextLevel(3);
         ShowHints(2, {1, 2});
         co_yield guide->SwitchHint();
         if (const auto swapHint = FindHint("2"))
             swapHint->Trim();
         ShowHints(2, {3});
         InputLock::AddPassKey(BubbleGun::inputLockKey);
-        OrderNextLevel(3);
         co_yield WaitLevelComplete(2);
 
         co_yield WaitNextLevel();
@@ -128,7 +127,7 @@ private:
 
         tutorial.MarkAsComplete();
         End();
-        Firework();
+        context->Get<LevelRule>()->Firework();
     }
 
     void OrderNextLevel(int number) const
@@ -176,16 +175,6 @@ private:
         space->coroutine.Run(rule->GiftBubblesLogic(1, hint));
         if (hint)
             hint->ShowAndHide(Localization::Get(gameplayTutorialLostBubble), lostHintSeconds);
-    }
-
-    void Firework() const
-    {
-        if (const auto effect = AssetManager::Emit<IEffect>("BestScoreEffect", context))
-        {
-            effect->object().SetParent(space->root);
-            effect->transform().SetPosition(context->Get<LevelCamera>()->position());
-            effect->Play(context);
-        }
     }
 
     const Tutorial& tutorial;

@@ -4,6 +4,7 @@
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelRule.h"
 #include "game/level/session/LevelSpace.h"
+#include "game/level/session/SessionUI.h"
 #include "game/level/stage/LevelCamera.h"
 #include "game/level/stage/LevelEdges.h"
 #include "kit/serialization/Storage.h"
@@ -11,9 +12,17 @@
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/Vectors.h"
+#include <fmt/format.h>
 
 namespace Hexpop
 {
+
+namespace
+{
+
+constexpr const char* localizationKeyFormat = "Tutorials/LevelContent/{0}";
+
+}
 
 std::vector<std::string> LevelContentTutorial::GetKeys()
 {
@@ -39,7 +48,7 @@ bool LevelContentTutorial::Start(Coroutine& logic)
 {
     const auto space = LevelSpace::Current();
     const auto edges = space ? space->context()->Get<LevelEdges>() : nullptr;
-    if (!edges || !UIManager::Instance()->IsCurrentPage("Field"))
+    if (!edges || !UIManager::Instance()->IsCurrentPage(SessionUI::fieldPage))
         return false;
 
     // Less half a slot on each side, so that the whole object is in view.
@@ -63,6 +72,11 @@ void LevelContentTutorial::OnEnd()
     }
 }
 
+std::string LevelContentTutorial::TextKey() const
+{
+    return fmt::format(localizationKeyFormat, ID);
+}
+
 Coroutine LevelContentTutorial::Logic()
 {
     const auto space = LevelSpace::Current();
@@ -73,7 +87,7 @@ Coroutine LevelContentTutorial::Logic()
         co_yield nextFrame;
 
     const auto view = context.Get() ? context->Get<LevelCamera>() : nullptr;
-    if (!space || !view || !UIManager::Instance()->IsCurrentPage("Field"))
+    if (!space || !view || !UIManager::Instance()->IsCurrentPage(SessionUI::fieldPage))
         co_return;
 
     const auto target = GetMin(

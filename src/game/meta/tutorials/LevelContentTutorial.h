@@ -26,7 +26,7 @@ protected:
     void OnEnd() override;
 
 private:
-    std::string TextKey() const { return "Tutorials/LevelContent/" + ID; }
+    std::string TextKey() const;
     Coroutine Logic();
 
     std::optional<ScreenHint> hint;

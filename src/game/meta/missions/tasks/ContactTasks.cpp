@@ -14,16 +14,6 @@
 namespace Hexpop
 {
 
-namespace
-{
-
-bool IsShot(const Bubble& bubble)
-{
-    return bubble.role() == BubbleBody::Role::Bullet;
-}
-
-}
-
 bool HitCollisionTask::CollisionFilter(const Bubble&, const Bubble&, BubbleCollisionReaction reaction) const
 {
     return reaction != BubbleCollisionReaction::None;
@@ -38,7 +28,7 @@ void HitCollisionTask::OnEvent(Bubble& bullet, Bubble& bubble, BubbleCollisionRe
 bool HitCollisionLavaTask::CollisionFilter(const Bubble& bullet, const Bubble& bubble,
                                            BubbleCollisionReaction reaction) const
 {
-    return HitCollisionTask::CollisionFilter(bullet, bubble, reaction) && IsShot(bullet) &&
+    return HitCollisionTask::CollisionFilter(bullet, bubble, reaction) && bullet.IsShot() &&
            dynamic_cast<const Lava*>(&bubble);
 }
 
@@ -50,14 +40,14 @@ bool HitCollisionShardTask::CollisionFilter(const Bubble& bullet, const Bubble&,
 
 void HitBalloonByBulletTask::OnEvent(Balloon&, Bubble& bubble)
 {
-    if (IsShot(bubble))
+    if (bubble.IsShot())
         Count();
 }
 
 bool BounceObstacleTask::CollisionFilter(const Collision& contact) const
 {
-    const auto body = contact.other.object ? contact.other.object->Get<BubbleBody>() : nullptr;
-    return body && body->role() == BubbleBody::Role::Bullet;
+    const auto bubble = contact.other.object ? BubbleBody::BubbleOf(*contact.other.object) : nullptr;
+    return bubble && bubble->IsShot();
 }
 
 void BounceObstacleTask::OnEvent(ObstaclePolygonBody& body, const Collision& contact)
