@@ -78,6 +78,18 @@ TEST_F(LifeTest, OfferRunsOutAfterTenSeconds)
     EXPECT_TRUE(Driver::WaitForPage("GameOver", 6));
 }
 
+TEST_F(LifeTest, OfferWaitsForAPlayerWhoPausesWhileItIsOnItsWay)
+{
+    CollectWithTheLastShot();
+    ASSERT_TRUE(RunUntil([] { return Find<LifeEffector>().Get(); }));
+    ASSERT_TRUE(RunUntil([] { return !Find<LifeEffector>(); }));
+    ASSERT_TRUE(Driver::TapButton("Bind.Pause"));
+    RunSeconds(15);
+    ASSERT_EQ(Driver::CurrentPage(), "Pause");
+    ASSERT_TRUE(Driver::TapButton("Bind.Continue"));
+    EXPECT_TRUE(Driver::WaitForPage("Life", 3));
+}
+
 TEST_F(LifeTest, WithoutAdvertsALostShotIsForgivenAtOnce)
 {
     AdvertsSettings::Current().SetADsEnabled(false);

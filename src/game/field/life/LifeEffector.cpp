@@ -6,9 +6,10 @@
 #include "game/field/gun/BubbleGun.h"
 #include "game/field/life/Life.h"
 #include "game/level/session/LevelRule.h"
+#include "game/level/session/LevelSpace.h"
+#include "game/level/session/SessionUI.h"
 #include "game/meta/Inventory.h"
 #include "game/meta/upgrades/Upgrades.h"
-#include "kit/runtime/spaces/Space.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/ObjectTag.h"
@@ -44,7 +45,7 @@ Vector2 PlaceOf(const char* tag, Vector2 fallback)
 // The buttons and the advert share it, and may outlast the play session.
 struct LifeEffector::Offer
 {
-    bool shown = false;
+    bool landed = false;
     bool requested = false;
     bool rewarded = false;
     bool declined = false;
@@ -91,13 +92,11 @@ Coroutine LifeEffector::Offering(std::shared_ptr<Offer> offer, Vector2 from)
     if (timer)
         timer->fillAmount = 1;
     Launch(*space,
-           {.from = from, .target = ObjectTag::Get<Transform>(timerTag), .onReach = [offer] { offer->shown = true; }});
-    while (!offer->shown)
+           {.from = from, .target = ObjectTag::Get<Transform>(timerTag), .onReach = [offer] { offer->landed = true; }});
+    // The token flies on through a pause, and the offer must not run out on a player who is away.
+    while (!offer->landed || !UIManager::Instance()->IsCurrentPage(SessionUI::fieldPage))
         co_yield nextFrame;
-
-    co_yield UIManager::WaitAnimation();
-    UIManager::Instance()->ShowPage("Life");
-    co_yield UIManager::WaitAnimation();
+    co_yield space.As<LevelSpace>()->OpenPage("Life");
 
     for (float left = offerSeconds; left > 0 && !offer->requested && !offer->declined; left -= Time::deltaTime())
     {
