@@ -140,6 +140,13 @@ TEST_F(SessionTest, AShotThatFallsOutEndsTheSession)
         Member<LevelCamera>()->camera->WorldToScreenPoint(Member<BubbleGun>()->position() + Vector2{0, 5});
     Driver::Drag(above, above);
 
+    // The session runs on beneath the last pages, but the gun is out of reach.
+    Events().onShoot.Add([](Bubble&) { ADD_FAILURE() << "A shot after game over"; });
+    for (const char* page : {"GameOverReason", "GameOver"})
+    {
+        ASSERT_TRUE(RunUntil([&] { return Driver::CurrentPage() == page; }));
+        Driver::Drag(above, above);
+    }
     ASSERT_TRUE(Driver::WaitForPage("GameOver"));
     EXPECT_TRUE(lost);
     EXPECT_EQ(TextOf("GameOver.Reason"), Localization::Get(SessionTexts::bubbleLostLocalizedKey));

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/level/catalogue/LevelRoad.h"
+#include "game/level/launch/InitialPoint.h"
 #include "game/level/session/LevelRule.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/meta/menu/Menu.h"
@@ -112,6 +113,20 @@ TEST_F(GamePlayTutorialTest, ItEndsWithTheStockAndPlaysAgainAfterARestart)
 
     ASSERT_TRUE(Driver::TapButton("Bind.Restart"));
     EXPECT_TRUE(Driver::RunUntil(HasFinger));
+}
+
+TEST_F(GamePlayTutorialTest, ItWaitsForACatalogueThatIsLate)
+{
+    auto catalogue = std::exchange(LevelWorld::all(), {});
+    InitialPoint::SetLevelsLoaded(false);
+    LevelSpace::Start();
+    Driver::RunSeconds(3);
+    EXPECT_EQ(Driver::CurrentPage(), "Loading");
+
+    LevelWorld::all() = std::move(catalogue);
+    InitialPoint::SetLevelsLoaded(true);
+    ASSERT_TRUE(Driver::RunUntil(HasFinger));
+    EXPECT_EQ(LevelSpace::Current()->context()->GetArgument<EndlessLevelPattern>()->levelID, "tutorial-1");
 }
 
 TEST_F(GamePlayTutorialTest, ItEndsWithItsSpace)
