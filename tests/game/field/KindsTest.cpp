@@ -5,6 +5,7 @@
 #include "game/field/kinds/Glass.h"
 #include "game/field/kinds/Ice.h"
 #include "game/field/obstacles/ObstaclePolygon.h"
+#include "game/meta/missions/tasks/ContactTasks.h"
 #include "kit/serialization/Serializator.h"
 
 namespace Hexpop
@@ -54,6 +55,8 @@ TEST_F(KindsTest, GlassTakesTheShotWithItAndItsShardsCut)
 {
     Draw({"....GbG", "...g..g", "....g.g", "...g..g", "....g/g"});
     Play();
+    const auto task = std::make_shared<HitCollisionShardTask>();
+    task->Start(&Context());
     const auto shot = Shoot(Red, hexa{5, 8});
     EXPECT_TRUE(shot->destroying());
     RunFrames(2);
@@ -61,6 +64,7 @@ TEST_F(KindsTest, GlassTakesTheShotWithItAndItsShardsCut)
     RunSeconds(2);
     EXPECT_GT(hit.size(), 1u);
     EXPECT_EQ(hit.at(0), (hexa{5, 8}));
+    EXPECT_TRUE(task->IsComplete());
 }
 
 TEST_F(KindsTest, IceIsUncoveredByAnyShotButNotByTheAim)

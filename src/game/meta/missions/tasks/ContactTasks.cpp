@@ -32,10 +32,17 @@ bool HitCollisionLavaTask::CollisionFilter(const Bubble& bullet, const Bubble& b
            dynamic_cast<const Lava*>(&bubble);
 }
 
-bool HitCollisionShardTask::CollisionFilter(const Bubble& bullet, const Bubble&, BubbleCollisionReaction reaction) const
+// Only the side of a contact that reacts first reports it, since the victim is popping by the other's turn. The report
+// names that side first, and its reaction calls the other one the bullet.
+bool HitCollisionShardTask::CollisionFilter(const Bubble& first, const Bubble& second,
+                                            BubbleCollisionReaction reaction) const
 {
-    const auto* const glass = dynamic_cast<const Glass*>(&bullet);
-    return glass && glass->isShard && HasAny(reaction, BubbleCollisionReaction::HitBullet);
+    using enum BubbleCollisionReaction;
+    const auto isShard = [](const Bubble& bubble) {
+        const auto* const glass = dynamic_cast<const Glass*>(&bubble);
+        return glass && glass->isShard;
+    };
+    return (isShard(first) && HasAny(reaction, HitBullet)) || (isShard(second) && HasAny(reaction, HitMe));
 }
 
 void HitBalloonByBulletTask::OnEvent(Balloon&, Bubble& bubble)

@@ -22,10 +22,10 @@ class HitCollisionLavaTask : public HitCollisionTask
     bool CollisionFilter(const Bubble& bullet, const Bubble& bubble, BubbleCollisionReaction reaction) const override;
 };
 
-// Shards of glass that break on a bubble.
+// Bubbles that a shard of glass pops.
 class HitCollisionShardTask : public HitCollisionTask
 {
-    bool CollisionFilter(const Bubble& bullet, const Bubble& bubble, BubbleCollisionReaction reaction) const override;
+    bool CollisionFilter(const Bubble& first, const Bubble& second, BubbleCollisionReaction reaction) const override;
 };
 
 class HitBalloonByBulletTask : public SingleEventTask<&LevelEvents::onBalloonHit>
