@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "app/ContentCheck.h"
 #include "app/LaunchTable.h"
 #include "app/ServiceWiring.h"
 #include "app/Types.h"
@@ -13,6 +14,7 @@ namespace Hexpop
 
 void Boot(const BootOptions& options)
 {
+    CheckContent();
     RegisterTypes();
     ConnectServices(options.services);
     Resources::LoadTemplates();

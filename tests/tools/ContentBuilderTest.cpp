@@ -51,6 +51,8 @@ TEST_F(ContentBuilderTest, RedoesOnlyWhatChangedOrWentMissing)
 
     std::filesystem::remove(plan.outputFolder / "sounds/beep.wav");
     EXPECT_EQ(Build(), 1);
+    std::filesystem::resize_file(plan.outputFolder / "sounds/beep.wav", 100);
+    EXPECT_EQ(Build(), 1);
 
     for (Converter& converter : plan.converters)
         converter.revision = ProgramRevision();

@@ -12,6 +12,7 @@
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/catalogue/LevelWorld.h"
 #include "game/level/launch/InitialPoint.h"
+#include "game/meta/profile/UserProfile.h"
 #include "kit/ui/localization/Localization.h"
 
 #include <CLI/CLI.hpp>
@@ -32,6 +33,7 @@ struct Options
     std::uint64_t monkeyFrames = 0;
     std::string tourFolder;
     std::string language;
+    int coins = 0;
     bool upgrades = false;
     bool skipTutorial = false;
     bool verbose = false;
@@ -49,6 +51,7 @@ struct Options
         commandLine.add_option("--tour", tourFolder,
                                "Saves pictures of the pages, the dialogs and play in this folder");
         commandLine.add_option("--language", language, "Such as German")->check(isLanguage);
+        commandLine.add_option("--coins", coins, "Starts with this many more coins")->check(CLI::PositiveNumber);
         commandLine.add_flag("--upgrades", upgrades, "Starts with every upgrade bought");
         commandLine.add_flag("--skip-tutorial", skipTutorial, "Starts with the tutorial seen and the hints off");
         commandLine.add_flag("--verbose", verbose, "Prints the whole log");
@@ -64,6 +67,8 @@ void SetUpProfile(const Options& options)
         SkipTutorials();
     if (!options.tourFolder.empty())
         Tour::SetUpProfile();
+    if (options.coins > 0)
+        UserProfile::Current().AddCoins(options.coins);
     if (options.upgrades)
         GrantEveryUpgrade();
 }
@@ -96,6 +101,15 @@ bool PlaySessions(const Options& options, Player& player)
     return true;
 }
 
+bool RunMonkey(const Options& options, Player& player)
+{
+    const auto monkey = std::make_shared<Monkey>(player, options.seed);
+    const bool foundWayOut = monkey->Run(options.monkeyFrames);
+    for (const auto& [control, count] : monkey->presses())
+        fmt::print("pressed {} times: {}\n", count, control);
+    return foundWayOut;
+}
+
 // False when the game got stuck.
 bool Play(const Options& options, Player& player)
 {
@@ -108,8 +122,7 @@ bool Play(const Options& options, Player& player)
         return false;
     if (tour)
         return tour->Walk(options.game.boot.services);
-    return options.monkeyFrames > 0 ? RunMonkey(player, options.seed, options.monkeyFrames)
-                                    : PlaySessions(options, player);
+    return options.monkeyFrames > 0 ? RunMonkey(options, player) : PlaySessions(options, player);
 }
 
 int Run(Options options)

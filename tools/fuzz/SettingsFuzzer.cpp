@@ -1,6 +1,7 @@
 // Feeds any bytes to the text format's reader and to the loading of the settings file. Beyond "no crash" it checks that
 // loading loses no byte that was on disk, and that whatever was read is written in a form that reads back the same.
 
+#include "Require.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "kit/serialization/GameSettings.h"
@@ -8,7 +9,6 @@
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/CryptUtils.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <tuple>
 #include <unistd.h>
@@ -55,12 +55,6 @@ struct Workspace
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("hexpop-fuzz-{}", getpid());
 };
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::shared_ptr<GameSettings> LoadFrom(const fs::path& folder, std::string_view stored, const CryptKey* key)
 {

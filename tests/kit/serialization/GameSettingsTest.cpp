@@ -11,8 +11,13 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
+#include <random>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 
 namespace Zerith
 {
@@ -165,6 +170,46 @@ TEST_F(GameSettingsTest, AFullDiskKeepsTheOldFileAndIsRetried)
 
     RunSeconds(5);
     EXPECT_EQ(StoredCoins(), 6);
+}
+
+TEST_F(GameSettingsTest, AKillWhileSavingLeavesTheOldFileOrTheNew)
+{
+    constexpr int kills = 500;
+    // The coins of the last save that the child has seen through.
+    void* const shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    std::atomic<int>& saved = *new (shared) std::atomic<int>(0);
+    const auto saveForEver = [&] {
+        GameSettings& settings = GameSettings::Load(GameSettings::PassPhrase());
+        const Ref<Purse> purse = settings.GetModule<Purse>();
+        for (++purse->coins; settings.Save(); ++purse->coins)
+            saved = purse->coins;
+        std::_Exit(1);
+    };
+
+    std::minstd_rand random;
+    int killsInMidWrite = 0;
+    for (int round = 0, stored = 0; round < kills; ++round)
+    {
+        saved = stored;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            saveForEver();
+
+        int status = 0;
+        for (; saved == stored; std::this_thread::sleep_for(std::chrono::microseconds(200)))
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the child could not save";
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+
+        killsInMidWrite += fs::exists(path.string() + ".tmp");
+        stored = StoredCoins();
+        ASSERT_THAT(stored, testing::AnyOf(saved.load(), saved + 1)) << "after kill " << round;
+    }
+    RecordProperty("killsInMidWrite", killsInMidWrite);
+    EXPECT_GT(killsInMidWrite, 0);
+    EXPECT_FALSE(fs::exists(path.string() + ".bad"));
 }
 
 TEST_F(GameSettingsTest, AModuleThatFailsToWriteFailsTheSave)

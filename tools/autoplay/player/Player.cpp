@@ -161,8 +161,19 @@ bool Player::EnterPlay()
 
 bool Player::FindWayOut()
 {
-    return Persist([this] { return IsAtMenu() || (IsPlaying() && IsReady(CurrentGun())); },
-                   [this] { StepTowardsPlayOrMenu(); });
+    // A menu or a gun that only looks ready proves nothing: the input may have been left locked.
+    const int shots = _tally.shots;
+    const bool hasShot = Persist([&] { return _tally.shots > shots; },
+                                 [this] {
+                                     if (IsPlaying())
+                                         TakeTurn();
+                                     else if (IsAtMenu() && Driver::TapButton("Bind.Start"))
+                                         Driver::Settle();
+                                     else
+                                         StepTowardsPlayOrMenu();
+                                 });
+    // The tutorial has no pause button.
+    return hasShot && (Tutorial::IsPlaying() || random() % 2 == 0 || GoToMenu());
 }
 
 bool Player::GoToMenu()

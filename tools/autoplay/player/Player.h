@@ -36,7 +36,7 @@ public:
     // From wherever the game is into play, and on until the session is over or `levelLimit` levels are cleared, in
     // which case it leaves for the menu. False when the game got stuck.
     [[nodiscard]] bool PlaySession(int levelLimit);
-    // Closes what is open until the game can be played or the menu is up. False when neither can be reached.
+    // Closes what is open and fires a shot; half of the time it then goes on to the menu. False when it cannot.
     [[nodiscard]] bool FindWayOut();
     [[nodiscard]] bool GoToMenu();
 

@@ -3,6 +3,7 @@
 #include "content/builder/Manifest.h"
 #include "content/builder/Output.h"
 #include "engine/core/Files.h"
+#include "engine/platform/ContentIndex.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@ namespace Hexpop::Content
 namespace
 {
 namespace fs = std::filesystem;
+using Vantra::ContentIndex;
 
 // One call of a converter, or one copy.
 struct Job
@@ -80,7 +82,7 @@ std::vector<Product> MakeProducts(const std::string& name, const Job& job)
 class Build
 {
 public:
-    explicit Build(const BuildPlan& plan) : plan(plan), previous(Manifest::Load(plan.outputFolder)) {}
+    explicit Build(const BuildPlan& plan) : plan(plan), previous(Manifest::Load(plan.outputFolder)), index(ContentIndex::Load(plan.outputFolder).value_or(ContentIndex())) {}
 
     BuildReport Run()
     {
@@ -88,6 +90,7 @@ public:
             current.entries[name] = Update(name, job);
         RemoveAllBut(ClaimProducts());
         current.Save(plan.outputFolder);
+        index.Save(plan.outputFolder);
         return report;
     }
 
@@ -101,14 +104,15 @@ private:
         try
         {
             Manifest::Entry entry{Fingerprint(job)};
-            const auto exists = [&](const std::string& product) { return fs::exists(plan.outputFolder / product); };
-            if (entry.fingerprint == before.fingerprint && std::ranges::all_of(before.products, exists))
+            const auto isWhole = [&](const std::string& product) { return !index.DamageOf(plan.outputFolder, product); };
+            if (entry.fingerprint == before.fingerprint && std::ranges::all_of(before.products, isWhole))
                 return before;
 
             for (const Product& product : MakeProducts(name, job))
             {
                 WriteOutput(plan.outputFolder / product.path, product.bytes);
                 entry.products.push_back(product.path.generic_string());
+                index.sizes[entry.products.back()] = product.bytes.size();
                 ++report.written;
             }
             return entry;
@@ -145,11 +149,13 @@ private:
             for (const std::string& product : entry.products)
                 if (!makers.contains(product) && RemoveOutput(plan.outputFolder, product))
                     ++report.removed;
+        std::erase_if(index.sizes, [&](const auto& file) { return !makers.contains(file.first); });
     }
 
     const BuildPlan& plan;
     Manifest previous;
     Manifest current;
+    ContentIndex index;
     BuildReport report;
 };
 }

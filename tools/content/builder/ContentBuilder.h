@@ -24,8 +24,9 @@ struct BuildReport
     std::vector<std::string> errors;
 };
 
-// Brings the output folder up to date: makes what has changed or is missing, and removes the products of earlier builds
-// that no source gives any more. A mistake in one source does not hold up the others.
+// Brings the output folder up to date: makes what has changed, is missing or is cut short, removes the products of
+// earlier builds that no source gives any more, and writes the index. A mistake in one source does not hold up the
+// others.
 BuildReport BuildContent(const BuildPlan& plan);
 
 }
