@@ -21,14 +21,14 @@ damage() {
 }
 mend() { ln -sf "$built/$1" "$scratch/content/$1"; }
 
-# start FILE... runs the game itself. It must name the files, and either refuse in one line or get past "Loading".
+# start FILE... runs the game itself. It must name the files, and either refuse in one line or start the tutorial.
 start() {
     rm -rf "$XDG_DATA_HOME"
     : >"$log"
     SDL_VIDEODRIVER=offscreen "$scratch/hexpop" --size 90x160 2>"$log" &
     local game=$! status=0 file
     for ((tenths = 0; tenths < 1200; tenths++)); do
-        grep -q "$field_is_up" "$log" && kill -TERM $game && break
+        grep -q '^PlayCount' "$log" && kill -TERM $game && break
         kill -0 $game 2>/dev/null || break
         sleep 0.1
     done
@@ -41,7 +41,6 @@ start() {
     done
     return $status
 }
-field_is_up='Level Start'
 
 # play ARGUMENTS... fails unless a new player gets through a session.
 play() {
