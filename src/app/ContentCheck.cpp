@@ -30,7 +30,8 @@ void CheckContent()
 {
     const auto& folder = Folders::Content();
     const auto describe = [&](std::string_view name, std::string_view damage) {
-        return fmt::format("The content file {} {}. Build or install the game again.", (folder / name).string(), damage);
+        return fmt::format("The content file {} {}. Build or install the game again.", (folder / name).string(),
+                           damage);
     };
 
     const auto index = ContentIndex::Load(folder);

@@ -15,6 +15,8 @@
 #include "kit/runtime/routines/Combinators.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 
+#include <random>
+
 using namespace Hexpop;
 
 namespace
@@ -50,6 +52,23 @@ std::shared_ptr<EndlessLevelPattern> Read(const std::string& text)
     return isRead ? CastPointer<EndlessLevelPattern>(pattern) : nullptr;
 }
 
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
+
+// Random bytes mostly break the syntax, so every other mutation puts an awkward number in place of an ordinary one.
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed)
+{
+    constexpr std::string_view awkward[] = {"0",    "-1",    "299",  "99999", "2147483647", "-2147483648",
+                                            "1e-4", "1e-30", "1e15", "3e38",  "NaN",        "Infinity"};
+    std::minstd_rand random(seed);
+    std::string text(data, size);
+    const std::size_t begin = text.find_first_of("0123456789", random() % (size + 1));
+    if (begin == std::string::npos || random() % 2 == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+
+    text.replace(begin, text.find_first_not_of(".0123456789", begin) - begin, awkward[random() % std::size(awkward)]);
+    return text.copy(data, maxSize);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)

@@ -15,6 +15,8 @@ namespace
 // Filtering reads one pixel past a picture's edge.
 constexpr int gutter = 1;
 constexpr int shelfHeightStep = 8;
+// With fewer, the layers of the backdrops alone fill the atlas on a tall phone.
+constexpr int largestPerShelf = 4;
 constexpr int stepsPerOctave = 2;
 // Enlarging a picture by a tenth does not show, and saves the next step.
 constexpr float stepTolerance = 0.3f;
@@ -84,8 +86,9 @@ Atlas::Shelf* Atlas::FindShelf(int width, int height)
     return &shelves.emplace_back(Shelf{top, wanted});
 }
 
-void Atlas::Clear()
+void Atlas::Clear(int coarseness)
 {
+    _largestSide = size / (largestPerShelf << coarseness) - 2 * gutter;
     shelves.clear();
     uploads.clear();
     ++_generation;

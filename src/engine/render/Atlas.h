@@ -41,7 +41,10 @@ public:
     bool overflowed() const { return _overflowed; }
     // Coordinates from an earlier generation are void.
     unsigned generation() const { return _generation; }
-    void Clear();
+    // Each degree of coarseness lowers largestSide, so that more big pictures fit.
+    void Clear(int coarseness = 0);
+    // A sprite that is drawn larger than this is enlarged from a picture of this size.
+    int largestSide() const { return _largestSide; }
 
     std::vector<Upload> TakeUploads();
 
@@ -58,6 +61,7 @@ private:
     std::vector<Shelf> shelves;
     std::vector<Upload> uploads;
     Rect _white;
+    int _largestSide = 0;
     unsigned _generation = 0;
     bool _overflowed = false;
 };

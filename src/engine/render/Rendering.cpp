@@ -38,10 +38,13 @@ void Build(DrawList& list, const Camera* camera, Vector2 pictureSize)
 
     Atlas& atlas = Atlas::Shared();
     fill();
-    if (!atlas.overflowed())
-        return;
-    atlas.Clear();
-    fill();
+    // On a very large screen one picture can overfill an empty atlas. Softer backdrops are better than missing sprites.
+    constexpr int coarsest = 2;
+    for (int coarseness = 0; atlas.overflowed() && coarseness <= coarsest; ++coarseness)
+    {
+        atlas.Clear(coarseness);
+        fill();
+    }
     if (atlas.overflowed())
         Log::ErrorOnce("One picture needs more sprites than the atlas holds");
 }

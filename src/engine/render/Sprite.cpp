@@ -23,8 +23,6 @@ namespace
 // From an eighth of the authored size to nearly six times it. Only soft backdrops are stretched further.
 constexpr int minRasterStep = -6;
 constexpr int maxRasterStep = 5;
-// Four to a shelf. With fewer, the layers of the backdrops alone fill the atlas on a tall phone.
-constexpr int maxRasterSide = Atlas::size / 4 - 2;
 
 struct Library
 {
@@ -169,7 +167,7 @@ std::optional<Rect> Sprite::AtlasRegion(float scale) const
     if (isNew)
     {
         const auto side = [&](float length) {
-            return Clamp(RoundToInt(length * ScaleOfRasterStep(step)), 1, maxRasterSide);
+            return Clamp(RoundToInt(length * ScaleOfRasterStep(step)), 1, atlas.largestSide());
         };
         region->second =
             atlas.Add(Rasterize(side(_size.x), side(_size.y)), _repeats ? Atlas::Edges::Repeat : Atlas::Edges::Clamp);

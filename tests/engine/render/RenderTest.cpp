@@ -163,6 +163,15 @@ TEST_F(Render, AFullAtlasStartsOverWithoutLosingAPicture)
     EXPECT_FALSE(Atlas::Shared().overflowed());
 }
 
+TEST_F(Render, MoreHugeSpritesThanTheAtlasHoldsAreAllDrawn)
+{
+    constexpr int count = 17;
+    for (int i = 0; i < count; ++i)
+        AddSquare({}, Color::red)
+            ->SetSprite(std::make_shared<Sprite>("huge", R"(<svg width="9000" height="9000"></svg>)"));
+    EXPECT_EQ(Build().vertices().size(), count * 6u);
+}
+
 TEST_F(Render, EverySpriteCanBeDrawnAndAMissingOneIsReportedOnce)
 {
     for (const std::string& name : Sprite::Names())

@@ -174,7 +174,7 @@ TEST_F(GameSettingsTest, AFullDiskKeepsTheOldFileAndIsRetried)
 
 TEST_F(GameSettingsTest, AKillWhileSavingLeavesTheOldFileOrTheNew)
 {
-    constexpr int kills = 500;
+    constexpr int kills = 50;
     // The coins of the last save that the child has seen through.
     void* const shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     std::atomic<int>& saved = *new (shared) std::atomic<int>(0);

@@ -55,10 +55,18 @@ void Monkey::ActUntil(std::uint64_t frame)
     {
         double weight;
         void (Monkey::*act)();
-    } habits[] = {{8, &Monkey::TapAnywhere},      {25, &Monkey::TapControl}, {6, &Monkey::TapTwoControls},
-                  {4, &Monkey::Drag},             {4, &Monkey::UseMouse},    {4, &Monkey::PressBack},
-                  {3, &Monkey::DragWhileHolding}, {1, &Monkey::Resize},      {2, &Monkey::LookAway},
-                  {2, &Monkey::Stall},            {15, &Monkey::Idle},       {10, &Monkey::PlayProperly}};
+    } habits[] = {{8, &Monkey::TapAnywhere},
+                  {25, &Monkey::TapControl},
+                  {6, &Monkey::TapTwoControls},
+                  {4, &Monkey::Drag},
+                  {4, &Monkey::UseMouse},
+                  {4, &Monkey::PressBack},
+                  {3, &Monkey::DragWhileHolding},
+                  {1, &Monkey::Resize},
+                  {2, &Monkey::LookAway},
+                  {2, &Monkey::Stall},
+                  {15, &Monkey::Idle},
+                  {10, &Monkey::PlayProperly}};
     constexpr double zeals[] = {0.01, 1, 4};
     constexpr double interruptionChances[] = {0, 0.005, 0.05};
 

@@ -82,7 +82,12 @@ std::vector<Product> MakeProducts(const std::string& name, const Job& job)
 class Build
 {
 public:
-    explicit Build(const BuildPlan& plan) : plan(plan), previous(Manifest::Load(plan.outputFolder)), index(ContentIndex::Load(plan.outputFolder).value_or(ContentIndex())) {}
+    explicit Build(const BuildPlan& plan)
+        : plan(plan),
+          previous(Manifest::Load(plan.outputFolder)),
+          index(ContentIndex::Load(plan.outputFolder).value_or(ContentIndex()))
+    {
+    }
 
     BuildReport Run()
     {
@@ -104,7 +109,9 @@ private:
         try
         {
             Manifest::Entry entry{Fingerprint(job)};
-            const auto isWhole = [&](const std::string& product) { return !index.DamageOf(plan.outputFolder, product); };
+            const auto isWhole = [&](const std::string& product) {
+                return !index.DamageOf(plan.outputFolder, product);
+            };
             if (entry.fingerprint == before.fingerprint && std::ranges::all_of(before.products, isWhole))
                 return before;
 
