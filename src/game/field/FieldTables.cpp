@@ -23,9 +23,9 @@
 #include "game/field/lines/Trail.h"
 #include "game/field/obstacles/ObstaclePolygon.h"
 #include "game/field/obstacles/ObstaclePolygonBody.h"
+#include "game/meta/boosters/Booster.h"
 #include "kit/runtime/physics/Collision2DEvent.h"
 
-#include "game/meta/boosters/Booster.h"
 #include <limits>
 
 namespace Hexpop::Field

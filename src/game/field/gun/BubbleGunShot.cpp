@@ -9,6 +9,7 @@
 #include "game/field/gun/Trajectory.h"
 #include "game/field/kinds/Explosions.h"
 #include "game/level/colors/SetSpriteColor.h"
+#include "game/level/content/PlaceEffect.h"
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelRule.h"
 #include "game/level/stage/LevelEdges.h"
@@ -21,7 +22,6 @@
 #include "kit/utilities/Vectors.h"
 #include "kit/utilities/effects/ParticleEffect.h"
 
-#include "game/level/content/PlaceEffect.h"
 #include <utility>
 
 namespace Hexpop

@@ -1,11 +1,11 @@
 #include "game/field/kinds/Ice.h"
 
 #include "game/level/colors/SetSpriteColor.h"
+#include "game/level/content/PlaceEffect.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"
 #include "kit/utilities/effects/IEffect.h"
 
-#include "game/level/content/PlaceEffect.h"
 #include <utility>
 
 namespace Hexpop

@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/level/catalogue/LevelPatternPreviews.h"
 #include "game/level/catalogue/LevelRoad.h"
+#include "game/level/session/SessionUI.h"
 #include "game/meta/profile/CurrentUser.h"
 #include "game/meta/profile/MusicController.h"
 #include "kit/runtime/diagnostics/Diagnostics.h"
@@ -15,7 +16,6 @@
 #include "kit/ui/labels/LabelFormat.h"
 #include "kit/ui/pages/UIManager.h"
 
-#include "game/level/session/SessionUI.h"
 #include <fmt/chrono.h>
 
 namespace Hexpop::InitialPoint

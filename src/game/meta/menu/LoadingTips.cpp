@@ -8,6 +8,7 @@
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/ObjectTag.h"
 #include "kit/utilities/ZRandom.h"
+
 #include <fmt/format.h>
 
 namespace Hexpop::LoadingTips

@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Url.h"
 #include "game/level/session/LevelSpace.h"
+#include "game/level/session/SessionUI.h"
 #include "game/meta/menu/SettingsPage.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
@@ -16,7 +17,6 @@
 #include "kit/utilities/Saturating.h"
 #include "services/shell/StoreLinks.h"
 
-#include "game/level/session/SessionUI.h"
 #include <fmt/format.h>
 
 namespace Hexpop::Menu

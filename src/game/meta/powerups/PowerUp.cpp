@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/Tokens.h"
+#include "game/field/bubbles/Bubble.h"
 #include "game/level/session/LevelEvents.h"
 #include "game/meta/powerups/PowerUpBody.h"
 #include "kit/runtime/content/AssetManager.h"
@@ -13,7 +14,6 @@
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/utilities/Collections.h"
 
-#include "game/field/bubbles/Bubble.h"
 #include <utility>
 
 namespace Hexpop

@@ -6,6 +6,7 @@
 #include "kit/ui/composed/StockPages.h"
 #include "kit/ui/localization/Localization.h"
 #include "services/purchases/VantraIAPIntegration.h"
+
 #include <fmt/format.h>
 
 namespace Hexpop::StoreCustomization

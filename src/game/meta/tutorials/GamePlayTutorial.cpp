@@ -6,6 +6,7 @@
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelRule.h"
 #include "game/level/session/LevelSpace.h"
+#include "game/level/session/SessionUI.h"
 #include "game/meta/menu/Menu.h"
 #include "game/meta/tutorials/FingerGuide.h"
 #include "game/meta/tutorials/TextHint.h"
@@ -17,7 +18,6 @@
 
 #include <fmt/format.h>
 
-#include "game/level/session/SessionUI.h"
 #include <array>
 #include <utility>
 

@@ -12,6 +12,7 @@
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/Vectors.h"
+
 #include <fmt/format.h>
 
 namespace Hexpop
