@@ -200,8 +200,11 @@ TEST_F(ContentTest, AQuickCommandKnowsItsParametersAndPassesThemOn)
 {
     const QuickCommand command(
         "say", "", {}, +[](const std::string& word, int times) { return word + char('0' + times); });
-    EXPECT_THAT(command.parameters, ElementsAre(QuickCommand::Parameter::String, QuickCommand::Parameter::Int));
-    EXPECT_EQ(std::get<std::string>(command.method({"hi", 3})), "hi3");
+    Coroutine answer;
+    EXPECT_FALSE(command.TryExecute("say hi there", answer));
+    ASSERT_TRUE(command.TryExecute("say hi 3", answer) && answer.MoveNext());
+    const Coroutine line = answer.Current();
+    EXPECT_EQ(dynamic_cast<ConsoleLine&>(*line.Get()).text, "hi3");
 }
 
 TEST_F(ContentTest, TheOlderCatalogueEmitsRegisteredCopiesAndMasksObjects)
