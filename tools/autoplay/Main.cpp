@@ -121,7 +121,7 @@ bool Play(const Options& options, Player& player)
     if (!LaunchHeadless(options.game.boot, [&] { SetUpProfile(options); }))
         return false;
     if (tour)
-        return tour->Walk(options.game.boot.services);
+        return tour->Walk(options.game.boot.services, options.sessions > 1 ? options.sessions : Tour::defaultSessions);
     return options.monkeyFrames > 0 ? RunMonkey(options, player) : PlaySessions(options, player);
 }
 

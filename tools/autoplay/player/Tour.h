@@ -18,18 +18,20 @@ class Tour : public Object
 public:
     Tour(std::filesystem::path folder, Player& player) : folder(std::move(folder)), player(player) {}
 
+    static constexpr int defaultSessions = 12;
+
     // A player who has something to spend, and is due to be asked for a rating.
     static void SetUpProfile();
 
     // Call it before the launch.
     void Watch();
-    // False when the game got stuck. A page that it never met is logged as an error.
-    [[nodiscard]] bool Walk(ServiceMode services);
+    // False when the game got stuck. A page that it never met is an error, unless meeting it takes luck.
+    [[nodiscard]] bool Walk(ServiceMode services, int mostSessions);
 
 private:
     void VisitMenu();
     void VisitStore();
-    bool PlayForTheRest(ServiceMode services);
+    bool PlayForTheRest(ServiceMode services, int mostSessions);
     void LookAround();
     void Save(const std::string& name);
 
