@@ -135,8 +135,9 @@ TEST_F(Content, HasWhatTheCodeAsksFor)
               unlessOptional([](const std::string& name) { return UIManager::Instance()->FindPage(name) != nullptr; }));
     ExpectAll("dialog host", code.PassedTo("ComposedPage::ByID"),
               [](const std::string& id) { return bool(ComposedPage::ByID(id)); });
-    ExpectAll("template", code.PassedTo("Emit|AssetManager::Create"), IsTemplate);
-    ExpectAll("effect", CodeNames{"game"}.Matching(R"([A-Z]\w+Effect)"), IsTemplate);
+    Names templates = CodeNames{"game"}.Matching(R"([A-Z]\w+(?:Effect|Trail))");
+    templates.merge(code.PassedTo("Emit|AssetManager::Create"));
+    ExpectAll("template", templates, IsTemplate);
     ExpectAll("sprite", CodeNames{"services", "engine/platform"}.Matching("icon-[a-z-]+|[a-z]+-icon"), IsSprite);
 
     Names playable = ValuesIn("scenes", {"track"});
