@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <CLI/CLI.hpp>
+#include "engine/core/TryParse.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
 
 namespace Hexpop
 {
@@ -16,9 +16,8 @@ constexpr int largestSide = 8192;
 
 int ParseSide(std::string_view text)
 {
-    const char* const end = text.data() + text.size();
-    int side = 0;
-    if (std::from_chars(text.data(), end, side).ptr != end || side < smallestSide || side > largestSide)
+    const int side = TryParse<int>(text).value_or(0);
+    if (side < smallestSide || side > largestSide)
         throw CLI::ValidationError("--size", "needs WxH such as 540x960, with sides from 64 to 8192");
     return side;
 }

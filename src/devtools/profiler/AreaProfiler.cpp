@@ -1,6 +1,7 @@
 #include "devtools/profiler/AreaProfiler.h"
 
 #include "engine/core/Time.h"
+#include "kit/runtime/time/ExecutionTimer.h"
 
 #include <fmt/core.h>
 
@@ -12,16 +13,7 @@ namespace Zerith
 
 std::string AreaProfiler::TimeUnits(double time)
 {
-    if (time < 0)
-        return "-" + TimeUnits(-time);
-
-    constexpr std::pair<double, const char*> units[] = {{1e3, "s."}, {1, "ms."}, {1e-3, "mcs."}, {1e-6, "ns."}};
-    for (const auto& [milliseconds, name] : units)
-    {
-        if (time >= static_cast<float>(milliseconds))
-            return fmt::format("{:.2f}{}", time / milliseconds, name);
-    }
-    return time == 0 ? "0" : "~0";
+    return ExecutionTimer::TimeUnits(time);
 }
 
 void AreaProfiler::Start()

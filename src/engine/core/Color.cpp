@@ -1,8 +1,8 @@
 #include "engine/core/Color.h"
 
-#include <fmt/core.h>
+#include "engine/core/TryParse.h"
 
-#include <charconv>
+#include <fmt/core.h>
 
 namespace Vantra
 {
@@ -13,12 +13,10 @@ std::optional<Color> Color::FromHex(std::string_view text)
     if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha))
         return std::nullopt;
 
-    std::uint32_t bits = 0;
-    const char* const end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+    const auto digits = TryParse<std::uint32_t>(text.substr(1), 16);
+    if (!digits)
         return std::nullopt;
-    if (!hasAlpha)
-        bits = bits << 8 | 0xFF;
+    const std::uint32_t bits = hasAlpha ? *digits : *digits << 8 | 0xFF;
 
     const auto channel = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
     return Color32{channel(24), channel(16), channel(8), channel(0)}.ToColor();

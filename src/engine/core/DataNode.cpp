@@ -1,12 +1,12 @@
 #include "engine/core/DataNode.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/TryParse.h"
 
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace Vantra
 {
@@ -64,12 +64,10 @@ template <class Number>
 Number ParseNumber(const DataNode& node, std::string_view expected)
 {
     const std::string& text = node.AsText();
-    const char* const end = text.data() + text.size();
-    Number value{};
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+    const auto value = TryParse<Number>(text);
+    if (!value)
         node.Fail(fmt::format("needs {}, not '{}'", expected, text));
-    return value;
+    return *value;
 }
 
 }

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Time.h"
+#include "engine/core/TryParse.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
 
 #include <yaml-cpp/emitter.h>
 
-#include <charconv>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -74,11 +74,7 @@ void Modify(Change change)
 template <class Number>
 Number GetNumber(const std::string& key, Number fallback)
 {
-    const std::string text = GetString(key);
-    const char* const end = text.data() + text.size();
-    Number value{};
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(value) ? value : fallback;
+    return TryParse<Number>(GetString(key)).value_or(fallback);
 }
 
 std::string ToYaml(const Values& values)

@@ -1,9 +1,9 @@
 #include "engine/text/RichText.h"
 
+#include "engine/core/TryParse.h"
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Vantra
 {
@@ -28,12 +28,10 @@ std::optional<TextAlignment> ParseAlignment(std::string_view value)
 
 std::optional<float> ParseScale(std::string_view value)
 {
-    float percent = 0;
-    const char* const end = value.data() + value.size();
-    const char* const unit = std::from_chars(value.data(), end, percent).ptr;
-    if (std::string_view(unit, end) != "%" || !(percent > 0 && percent <= maxSizePercent))
+    if (!value.ends_with('%'))
         return std::nullopt;
-    return percent / 100;
+    const float percent = TryParse<float>(value.substr(0, value.size() - 1)).value_or(0);
+    return percent > 0 && percent <= maxSizePercent ? std::optional(percent / 100) : std::nullopt;
 }
 
 // Each kind of tag nests by itself, so "<b><i></b></i>" closes both.

@@ -18,7 +18,7 @@ std::u32string Decode(std::string_view text)
         if (validEnd == text.end())
             break;
         characters += replacement;
-        next = std::find_if_not(validEnd + 1, text.end(), [](char byte) { return (byte & 0xC0) == 0x80; });
+        next = std::find_if_not(validEnd + 1, text.end(), IsContinuation);
     }
     return characters;
 }

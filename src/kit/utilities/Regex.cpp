@@ -1,5 +1,7 @@
 #include "kit/utilities/Regex.h"
 
+#include "engine/text/Utf8.h"
+
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <fmt/core.h>
 #include <pcre2.h>
@@ -41,10 +43,9 @@ std::uint32_t PatternInfo(const pcre2_code* code, std::uint32_t what)
 
 std::size_t NextCharacter(std::string_view text, std::size_t position)
 {
-    const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
     do
         ++position;
-    while (position < text.size() && isContinuation(text[position]));
+    while (position < text.size() && Vantra::Utf8::IsContinuation(text[position]));
     return position;
 }
 

@@ -1,6 +1,7 @@
 #include "services/layout/MyGrid.h"
 
 #include "kit/utilities/Collections.h"
+#include "kit/utilities/Strings.h"
 
 #include <cmath>
 
@@ -15,12 +16,6 @@ float Snap(float coordinate, float cellSize)
     return cellSize > 0 ? std::nearbyint(coordinate / cellSize) * cellSize : coordinate;
 }
 
-std::string Folded(std::string name)
-{
-    std::ranges::transform(name, name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return name;
-}
-
 }
 
 // As in a dictionary: case counts only between names that are otherwise equal, and then lower case comes first.
@@ -28,7 +23,7 @@ bool MyGrid::SortByName(const Ref<Transform>& a, const Ref<Transform>& b)
 {
     const std::string& first = a->object().name;
     const std::string& second = b->object().name;
-    return Folded(first) == Folded(second) ? first > second : Folded(first) < Folded(second);
+    return ToLower(first) == ToLower(second) ? first > second : ToLower(first) < ToLower(second);
 }
 
 bool MyGrid::SortHorizontal(const Ref<Transform>& a, const Ref<Transform>& b)

@@ -1,11 +1,11 @@
 #include "content/audio/Notation.h"
 
 #include "content/audio/Voice.h"
+#include "engine/core/TryParse.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 
@@ -32,13 +32,6 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
-std::optional<float> ParseNumber(std::string_view text)
-{
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<float> ParseNoteName(std::string_view text)
 {
     constexpr std::string_view octaveLetters = "C D EF G A B";
@@ -50,7 +43,7 @@ std::optional<float> ParseNoteName(std::string_view text)
     text.remove_prefix(1);
 
     const int accidental = text.starts_with('#') ? 1 : text.starts_with('b') ? -1 : 0;
-    const auto octave = ParseNumber(text.substr(accidental == 0 ? 0 : 1));
+    const auto octave = Vantra::TryParse<float>(text.substr(accidental == 0 ? 0 : 1));
     if (!octave)
         return std::nullopt;
     return Transpose(frequencyOfC0 * std::exp2(*octave), static_cast<float>(static_cast<int>(letter) + accidental));
@@ -76,7 +69,7 @@ std::vector<Note> ParseStep(std::string_view step, double start, double length, 
 
 float ParsePitch(std::string_view text)
 {
-    const float frequency = ParseNoteName(text).value_or(ParseNumber(text).value_or(0));
+    const float frequency = ParseNoteName(text).value_or(Vantra::TryParse<float>(text).value_or(0));
     if (frequency >= lowestPitch && frequency <= highestPitch)
         return frequency;
     throw std::invalid_argument(fmt::format("'{}' is not an audible note or frequency", text));

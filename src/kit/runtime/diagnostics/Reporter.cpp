@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
+#include "kit/utilities/Strings.h"
 
 #include <tsl/ordered_map.h>
 
@@ -18,9 +19,7 @@ using Reports = tsl::ordered_map<std::string, std::shared_ptr<Report>>;
 bool TextReport::Refresh()
 {
     return Guarded([this] {
-        snapshot = refresher();
-        for (auto tab = snapshot.find('\t'); tab != std::string::npos; tab = snapshot.find('\t', tab))
-            snapshot.replace(tab, 1, "   ");
+        snapshot = ReplaceAll(refresher(), "\t", "   ");
         if (snapshot.empty())
             snapshot = "NULL";
     });

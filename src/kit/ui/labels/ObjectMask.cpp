@@ -1,12 +1,11 @@
 #include "kit/ui/labels/ObjectMask.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TryParse.h"
 #include "engine/ui/Button.h"
 #include "kit/ui/labels/MaskReferences.h"
 
 #include <muParser.h>
-
-#include <charconv>
 
 namespace Zerith
 {
@@ -22,10 +21,7 @@ double ObjectMask::Arg::argumentValue() const
     if (!value)
         throw std::runtime_error("The mask reference '" + reference + "' has no value");
 
-    const std::string text = MaskReferences::ToText(*value);
-    const char* const end = text.data() + text.size();
-    double number = 0;
-    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+    return TryParse<double>(MaskReferences::ToText(*value)).value_or(0);
 }
 
 void ObjectMask::Arg::Describe(Fields& fields)
