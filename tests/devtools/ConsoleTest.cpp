@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 #include "kit/runtime/diagnostics/ConsoleText.h"
 #include "kit/ui/pages/UIManager.h"
 
@@ -85,6 +86,31 @@ TEST_F(ConsoleTest, ASlowCommandGoesOnWhilePausedOrHiddenAndStopsOneStepAfterCan
     TypeLine("hide");
     RunSeconds(1.2f);
     EXPECT_THAT(Output(), EndsWith("Five"));
+}
+
+TEST_F(ConsoleTest, TypedMarkupEndsWithItsOwnLine)
+{
+    StartTools();
+    Ask("hello <b><b>bold <color=#FF0000FF><size=900%><align=right><i>loud<");
+    Ask("hello");
+
+    const Markup last = Vantra::ParseText(Output(), true).back().markup;
+    EXPECT_FALSE(last.bold || last.italic || last.color || last.alignment);
+    EXPECT_EQ(last.scale, 1);
+}
+
+TEST_F(ConsoleTest, TheOldestEntriesMakeRoomWholeAndTheNewestAlwaysStays)
+{
+    StartTools();
+    const auto console = ZConsole::Instance();
+    const std::string entry = Success(std::string(ZConsole::maxOutputBytes / 3, 'x') + "\nsecond line");
+    for (int count = 0; count < 5; ++count)
+        console->WriteLine(entry);
+    EXPECT_EQ(Output(), entry + "\n" + entry);
+
+    const std::string huge(ZConsole::maxOutputBytes + 1, 'y');
+    console->WriteLine(huge);
+    EXPECT_EQ(Output(), huge);
 }
 
 TEST_F(ConsoleTest, HelpIsSortedByEntry)

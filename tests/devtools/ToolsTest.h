@@ -47,13 +47,13 @@ protected:
     {
         const auto console = ZConsole::Instance();
         console->object().SetActive(true);
-        const std::size_t echoStart = console->output->text().size() + 1;
         console->OnSubmit(line);
         EXPECT_TRUE(RunUntil(IsIdle)) << line;
 
         const std::string& output = console->output->text();
-        const auto echoEnd = output.find("</i>", echoStart);
-        return echoEnd == output.npos ? "" : std::string(Trim(output.substr(echoEnd + 4)));
+        const std::string echo = fmt::format("<i>> {}</i>", Trim(line));
+        const auto echoStart = output.rfind(echo);
+        return echoStart == output.npos ? "" : std::string(Trim(output.substr(echoStart + echo.size())));
     }
 
     // Each line with the answer that it must get, in order.

@@ -4,6 +4,7 @@
 #include "devtools/console/Commands.h"
 #include "devtools/panel/DebugPanel.h"
 #include "engine/platform/Input.h"
+#include "engine/text/RichText.h"
 #include "kit/runtime/diagnostics/ConsoleText.h"
 #include "kit/utilities/Strings.h"
 
@@ -33,13 +34,18 @@ void ZConsole::InitializeOnLoad()
 
 void ZConsole::WriteLine(const std::string& line)
 {
-    builder.append(line).push_back('\n');
+    // Lines repeat what was typed, markup and all.
+    entries.push_back(WithTagsClosed(line));
+
+    std::string builder = Join(entries, "\n");
+    for (; builder.size() > maxOutputBytes && entries.size() > 1; entries.pop_front())
+        builder.erase(0, entries.front().size() + 1);
     output->SetText(std::string(Trim(builder)));
 }
 
 void ZConsole::Clear()
 {
-    builder.clear();
+    entries.clear();
     Hello();
 }
 

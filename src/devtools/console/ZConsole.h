@@ -4,6 +4,8 @@
 #include "engine/ui/InputField.h"
 #include "kit/Kit.h"
 
+#include <deque>
+
 namespace Zerith
 {
 
@@ -16,6 +18,9 @@ class DebugConsoleUpdater final : public Component
 class ZConsole final : public Component
 {
 public:
+    // Beyond this the oldest entries go, since each new one has the whole output laid out again.
+    static constexpr std::size_t maxOutputBytes = 16 * 1024;
+
     // Both are made on first use, the window hidden. Empty outside a debug build.
     static Ref<ZConsole> Instance();
     static Ref<DebugConsoleUpdater> Updater();
@@ -49,7 +54,8 @@ private:
     Coroutine Execute(std::string command);
     void SetRunning(bool running);
 
-    std::string builder;
+    // What the output shows, oldest first.
+    std::deque<std::string> entries;
     bool wasFocused = false;
     bool cancelRequest = false;
 };

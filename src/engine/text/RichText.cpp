@@ -92,13 +92,11 @@ private:
     TagStack<TextAlignment> alignment;
 };
 
-}
-
-std::vector<StyledCharacter> ParseText(std::string_view text, bool readTags)
+// Leaves in `tags` those that are still open at the end.
+std::vector<StyledCharacter> Parse(std::string_view text, bool readTags, OpenTags& tags)
 {
     const std::u32string decoded = Utf8::Decode(text);
     std::vector<StyledCharacter> characters;
-    OpenTags tags;
     Markup markup;
     for (std::u32string_view rest = decoded; !rest.empty();)
     {
@@ -117,6 +115,28 @@ std::vector<StyledCharacter> ParseText(std::string_view text, bool readTags)
         rest.remove_prefix(end + 1);
     }
     return characters;
+}
+
+}
+
+std::vector<StyledCharacter> ParseText(std::string_view text, bool readTags)
+{
+    OpenTags tags;
+    return Parse(text, readTags, tags);
+}
+
+std::string WithTagsClosed(std::string_view text)
+{
+    OpenTags tags;
+    Parse(text, true, tags);
+
+    std::string closed(text);
+    for (const std::string_view closing : {"/b", "/i", "/color", "/size", "/align"})
+    {
+        while (tags.Apply(closing))
+            closed.append("<").append(closing).append(">");
+    }
+    return closed;
 }
 
 }

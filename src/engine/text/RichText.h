@@ -26,4 +26,7 @@ struct StyledCharacter
 // <color=#RRGGBBAA>, <align=left>, <size=60%> and <br>; tags that are broken, unknown or close nothing stay text.
 std::vector<StyledCharacter> ParseText(std::string_view text, bool readTags);
 
+// The text, and then a closing tag for each that it leaves open, so that it cannot style what is put behind it.
+std::string WithTagsClosed(std::string_view text);
+
 }
