@@ -55,7 +55,8 @@ int int2::EightSideDistanceTo(int2 other) const
 
 Vector3 int2::ToVector3(Asix2 plane, bool inverse) const
 {
-    return To3D(ToVector2(), 0, plane, inverse);
+    // On the side plane y stays the vertical, as it is on the front one.
+    return To3D(ToVector2(), 0, plane, inverse != (plane == Asix2::YZ));
 }
 
 void int2::RequireValue() const

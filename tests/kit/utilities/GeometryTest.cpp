@@ -59,6 +59,7 @@ TEST(Int2, ParsesAndGuardsTheNullPoint)
     EXPECT_THROW(int2(int2::Null).SetX(1), NullReference);
     EXPECT_EQ(int2(2, 3) + Side::TopLeft - Side::Right, int2(0, 4));
     EXPECT_EQ(int2(2, 3).ToVector3(Asix2::XZ, true), (Vector3{3, 0, 2}));
+    EXPECT_EQ(int2(2, 3).ToVector3(Asix2::YZ), (Vector3{0, 3, 2}));
 }
 
 TEST(Side, TheTablesAgreeWithTheAngles)
