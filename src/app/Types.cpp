@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "game/field/FieldTables.h"
 #include "game/level/LevelTables.h"
+#include "game/level/session/LevelSpace.h"
 #include "game/meta/MetaTables.h"
 #include "kit/runtime/RuntimeTables.h"
 #include "kit/serialization/SerializationTables.h"
@@ -35,6 +36,8 @@ void RegisterTypes()
     RegisterSerializables(Field::Serializables());
     RegisterSerializables(Meta::Serializables());
     RegisterSerializables(DevTools::Serializables());
+
+    SpaceType::Register(SpaceType::Of<LevelSpace>());
 }
 
 }

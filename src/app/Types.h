@@ -3,7 +3,7 @@
 namespace Hexpop
 {
 
-// Makes every layer's components and serializable classes known by name.
+// Makes every layer's components, serializable classes and spaces known by name.
 void RegisterTypes();
 
 }

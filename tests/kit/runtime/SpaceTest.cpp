@@ -4,6 +4,7 @@
 #include "kit/runtime/routines/Combinators.h"
 #include "kit/runtime/routines/Waits.h"
 #include "kit/runtime/spaces/SpaceCamera.h"
+#include "kit/runtime/spaces/SpaceMonitor.h"
 #include "kit/runtime/spaces/VisibilitySpecifiedJob.h"
 #include "kit/runtime/time/GameTime.h"
 #include "kit/serialization/Serializator.h"
@@ -175,6 +176,24 @@ TEST_F(SpaceTest, APassUpdatesEachSubscriberOnceAndTakesNewcomersAfterwards)
     RunFrames();
     EXPECT_THAT((std::array{first->updates, second->updates, newcomer->updates}), ElementsAre(2, 2, 1));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(SpaceTest, AMonitorShowsTheSpaceThatItNamesWhileItsObjectIsActive)
+{
+    SpaceType::Register(SpaceType::Of<EmptySpace>());
+    const auto object = LoadScene("- {name: A, components: {SpaceMonitor: {spaceType: {className: Zerith.EmptySpace}}}}");
+    RunFrames(3);
+    ASSERT_EQ(Space::all().size(), 1u);
+    const auto shown = Space::all().front();
+    EXPECT_TRUE(shown->enabled());
+    object->SetActive(false);
+    EXPECT_FALSE(shown->enabled());
+
+    TypeSelector& selector = object->Get<SpaceMonitor>()->spaceType;
+    EXPECT_NE(selector.Emit<EmptySpace>(), nullptr);
+    selector.className = "Zerith.NoSpace";
+    EXPECT_EQ(selector.Emit<Space>(), nullptr);
+    EXPECT_EQ(selector.GetTypeName(), "<null>");
 }
 
 TEST_F(SpaceTest, ACatcherWaitsUntilItTakesOne)

@@ -1,7 +1,5 @@
 #include "kit/runtime/spaces/SpaceMonitor.h"
 
-#include "kit/runtime/spaces/Space.h"
-
 namespace Zerith
 {
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "kit/runtime/content/Behaviour.h"
+#include "kit/runtime/spaces/Space.h"
 
 namespace Zerith
 {
-
-class Space;
-struct SpaceType;
 
 // Names a registered class of space in content.
 struct TypeSelector
@@ -16,6 +14,14 @@ struct TypeSelector
     std::string GetTypeName() const;
     // Null when there is no such class; className then becomes nullClassName.
     const SpaceType* GetSelectedType();
+
+    // A bare object of the class, which Space::Create has not set up. Null when there is none, or it is not a T.
+    template <class T>
+    std::shared_ptr<T> Emit(std::shared_ptr<LiveContext> context = nullptr)
+    {
+        const SpaceType* const type = GetSelectedType();
+        return type ? std::dynamic_pointer_cast<T>(type->make(std::move(context))) : nullptr;
+    }
 
     void Describe(Fields& fields);
 
