@@ -33,6 +33,8 @@ TEST_F(LabelsTest, WordsShowTheirValuesReferencesOrThemselves)
     best = 121;
     RefreshUI();
     EXPECT_THAT(object->Get<Text>()->text(), HasSubstr("121"));
+    EXPECT_EQ(MaskReferences::GetType("Best"), &typeid(int));
+    EXPECT_EQ(MaskReferences::GetType("None"), nullptr);
 }
 
 TEST_F(LabelsTest, AMaskHoldsOnlyForExactlyOne)

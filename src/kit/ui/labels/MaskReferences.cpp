@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "kit/runtime/routines/Threads.h"
+#include "kit/utilities/Strings.h"
 
 #include <map>
 
@@ -39,6 +40,12 @@ std::optional<Value> Get(const std::string& key)
     return value;
 }
 
+const std::type_info* GetType(const std::string& key)
+{
+    const auto value = ProcessWide<Registry>().references.contains(key) ? Get(key) : std::nullopt;
+    return value ? std::visit([](const auto& held) { return &typeid(held); }, *value) : nullptr;
+}
+
 std::vector<ReferenceData> Keys()
 {
     std::vector<ReferenceData> all;
@@ -49,7 +56,7 @@ std::vector<ReferenceData> Keys()
 
 std::string ToText(const Value& value)
 {
-    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    return std::visit([](const auto& held) { return Zerith::ToText(held); }, value);
 }
 
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,8 @@ void Initialize(const std::vector<Reference>& table);
 
 // 0 for a name that is not registered; nothing when its function fails.
 std::optional<Value> Get(const std::string& key);
+// The type of that value. Null for a name that is not registered, and when its function fails.
+const std::type_info* GetType(const std::string& key);
 // Every reference with its present value, by name.
 std::vector<ReferenceData> Keys();
 
