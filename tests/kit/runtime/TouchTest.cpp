@@ -22,6 +22,20 @@ struct Target : SpacePhysicalItem, IClickable
     int clicks = 0;
 };
 
+// The view may not go right of x = 1, nor be larger than 8, and at rest it is no larger than 6.
+struct Fence : CameraOperatorLimiter
+{
+    bool CropPosition(Vector2 position, Vector2& cropped, Vector2) override
+    {
+        cropped = {1, position.y};
+        return position.x > 1;
+    }
+    Vector2 GetOffset(Vector2, Vector2) override { return {}; }
+    float CropZoom(float size) override { return std::min(size, 8.f); }
+    float GetZoomTarget(float size) override { return std::min(size, 6.f); }
+    void SetupCamera(SpaceCamera&) override {}
+};
+
 // The view is 10 units high, at 100 pixels to the unit.
 class TouchTest : public RuntimeTest
 {
@@ -158,6 +172,37 @@ TEST_F(TouchTest, APinchZoomsAndTwistsAndSurvivesFingersThatMeet)
     EXPECT_FLOAT_EQ(camera->viewSize(), 2.5f);
     EXPECT_EQ(camera->position(), Vector2::zero);
     EXPECT_EQ(camera->direction(), 0);
+}
+
+TEST_F(TouchTest, ALimiterStopsAFlingOnOneAxisAndEasesTheZoomBack)
+{
+    hands->SetLimiter(std::make_shared<Fence>());
+    TouchDown(0, middle);
+    RunFrames();
+    TouchUp(0, middle - Vector2{10, 10});
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(camera->position().x, 1);
+    EXPECT_GT(camera->position().y, 1.2f);
+
+    hands->Zoom(20);
+    EXPECT_EQ(camera->viewSize(), 8);
+    RunSeconds(2);
+    EXPECT_NEAR(camera->viewSize(), 6, 0.01f);
+}
+
+TEST_F(TouchTest, TheViewGlidesToAPlaceUnlessAFingerTakesOver)
+{
+    hands->ShowPosition({4, 0}, 3, 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(camera->position().x, 2, 0.15f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(camera->position(), (Vector2{4, 0}));
+    EXPECT_EQ(camera->viewSize(), 3);
+
+    hands->ShowPosition({}, CameraOperator::keepSize, 1);
+    TouchDown(0, middle);
+    RunSeconds(1);
+    EXPECT_GT(camera->position().x, 3.5f);
 }
 
 TEST_F(TouchTest, TheWheelZoomsAndAReleaseOutsideThePictureCancels)
