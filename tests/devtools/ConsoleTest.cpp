@@ -94,7 +94,7 @@ TEST_F(ConsoleTest, TypedMarkupEndsWithItsOwnLine)
     Ask("hello <b><b>bold <color=#FF0000FF><size=900%><align=right><i>loud<");
     Ask("hello");
 
-    const Markup last = Vantra::ParseText(Output(), true).back().markup;
+    const Markup last = ParseRichText(Output(), true).back().markup;
     EXPECT_FALSE(last.bold || last.italic || last.color || last.alignment);
     EXPECT_EQ(last.scale, 1);
 }

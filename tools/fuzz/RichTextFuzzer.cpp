@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
     const Vector2 box = Vector2{1, 0.5f} * static_cast<unsigned char>(data[1]);
     const std::string_view text(data + 2, size - 2);
 
-    Require(ParseText(text, false).size() == Utf8::Decode(text).size());
+    Require(ParseRichText(text, false).size() == Utf8::Decode(text).size());
 
     const TextLayout layout = TextLayout::Fit(text, style, box);
-    Require(layout.characters.size() == ParseText(text, true).size());
+    Require(layout.characters.size() == ParseRichText(text, true).size());
     std::size_t reached = 0;
     for (const TextLayout::Line& line : layout.lines)
     {

@@ -133,11 +133,6 @@ void DeleteKey(const std::string& key)
     Modify([&](Values& values) { return values.erase(key) != 0; });
 }
 
-void DeleteAll()
-{
-    Modify([](Values& values) { return !std::exchange(values, {}).empty(); });
-}
-
 void Save()
 {
     auto& prefs = ProcessWide<State>();

@@ -19,7 +19,6 @@ void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 
 void DeleteKey(const std::string& key);
-void DeleteAll();
 
 // Writes the changes, if there are any. The frame loop calls it after every frame. After a failure, which is logged
 // once, it waits a few seconds before it tries again.

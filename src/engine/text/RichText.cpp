@@ -119,7 +119,7 @@ std::vector<StyledCharacter> Parse(std::string_view text, bool readTags, OpenTag
 
 }
 
-std::vector<StyledCharacter> ParseText(std::string_view text, bool readTags)
+std::vector<StyledCharacter> ParseRichText(std::string_view text, bool readTags)
 {
     OpenTags tags;
     return Parse(text, readTags, tags);

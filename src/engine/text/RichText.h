@@ -24,7 +24,7 @@ struct StyledCharacter
 
 // Decodes UTF-8, with a replacement character for each broken sequence. With `readTags` it follows <b>, <i>,
 // <color=#RRGGBBAA>, <align=left>, <size=60%> and <br>; tags that are broken, unknown or close nothing stay text.
-std::vector<StyledCharacter> ParseText(std::string_view text, bool readTags);
+std::vector<StyledCharacter> ParseRichText(std::string_view text, bool readTags);
 
 // The text, and then a closing tag for each that it leaves open, so that it cannot style what is put behind it.
 std::string WithTagsClosed(std::string_view text);

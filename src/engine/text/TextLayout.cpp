@@ -59,7 +59,7 @@ std::vector<Character> Shape(std::string_view text, const TextStyle& style)
     if (!font)
         return characters;
 
-    for (auto [code, markup] : ParseText(text, style.richText))
+    for (auto [code, markup] : ParseRichText(text, style.richText))
     {
         markup.bold |= style.bold;
         markup.italic |= style.italic;

@@ -50,7 +50,7 @@ TEST_F(Texts, OnlySoundTagsVanish)
 
 TEST_F(Texts, ClosingATagBringsBackTheOuterOne)
 {
-    const auto parsed = ParseText("<color=#FF0000FF>a<color=#0000FFFF><b>b</color>c</color></b>d", true);
+    const auto parsed = ParseRichText("<color=#FF0000FF>a<color=#0000FFFF><b>b</color>c</color></b>d", true);
     ASSERT_EQ(parsed.size(), 4u);
     EXPECT_EQ(parsed[1].markup.color, Color::blue);
     EXPECT_EQ(parsed[2].markup.color, Color::red);

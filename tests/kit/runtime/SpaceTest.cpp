@@ -181,7 +181,8 @@ TEST_F(SpaceTest, APassUpdatesEachSubscriberOnceAndTakesNewcomersAfterwards)
 TEST_F(SpaceTest, AMonitorShowsTheSpaceThatItNamesWhileItsObjectIsActive)
 {
     SpaceType::Register(SpaceType::Of<EmptySpace>());
-    const auto object = LoadScene("- {name: A, components: {SpaceMonitor: {spaceType: {className: Zerith.EmptySpace}}}}");
+    const auto object =
+        LoadScene("- {name: A, components: {SpaceMonitor: {spaceType: {className: Zerith.EmptySpace}}}}");
     RunFrames(3);
     ASSERT_EQ(Space::all().size(), 1u);
     const auto shown = Space::all().front();
