@@ -26,6 +26,9 @@ namespace Physics
 
 inline constexpr Vector2 gravity{0, -9.81f};
 inline constexpr float stepSeconds = 1.f / 60.f;
+// With Box2D's usual 8 and 3, a welded lattice tears itself apart.
+inline constexpr int velocityIterations = 100;
+inline constexpr int positionIterations = 10;
 
 // Runs the fixed steps that fall into `seconds` of scaled time, each followed by its contacts. The frame loop calls it.
 void Advance(float seconds);

@@ -14,9 +14,6 @@ namespace Vantra
 namespace
 {
 
-// With Box2D's usual 8 and 3, a welded lattice tears itself apart.
-constexpr int velocityIterations = 100;
-constexpr int positionIterations = 10;
 // Beyond this a slow machine gets slow motion rather than ever longer frames.
 constexpr int maxStepsPerFrame = 4;
 
@@ -62,7 +59,7 @@ void World::Step()
 
     for (Rigidbody* body : dynamicBodies)
         body->BeforeStep();
-    box2d.Step(Physics::stepSeconds, velocityIterations, positionIterations);
+    box2d.Step(Physics::stepSeconds, Physics::velocityIterations, Physics::positionIterations);
     posing = true;
     for (Rigidbody* body : dynamicBodies)
         body->AfterStep();

@@ -1,5 +1,6 @@
 #include "LevelTest.h"
 
+#include "autoplay/player/DrawnLevel.h"
 #include "engine/text/Label.h"
 #include "kit/utilities/ObjectTag.h"
 
@@ -13,31 +14,7 @@ LevelTest::LevelTest()
 
 LevelTest::Pattern LevelTest::MakeLevel(std::string ID, const std::vector<std::string>& rows, int height)
 {
-    const auto level = std::make_shared<EndlessLevelPattern>();
-    level->levelID = std::move(ID);
-    level->worldName = "Release";
-    level->levelRange = {1, 999};
-    level->allowToInvert = false;
-    level->fieldSize.SetY(height);
-
-    for (int row = 0; row < std::ssize(rows); ++row)
-    {
-        for (int column = 0; column < std::ssize(rows[row]); ++column)
-        {
-            const char cell = rows[row][column];
-            if (cell == '.')
-                continue;
-            const bool mounted = cell >= 'A';
-            const auto bubble = Design("Bubble");
-            bubble->GetVariable<ColoredVariable>()->color = static_cast<ItemColor>(cell - (mounted ? 'A' : '0'));
-            const auto slot =
-                level->slots.emplace_back(std::make_shared<HexaSlotDesign>(hexa{column, height - 1 - row}));
-            slot->AddContent(bubble);
-            if (mounted)
-                slot->AddContent(Design("Mount"));
-        }
-    }
-    return level;
+    return DrawnLevel(std::move(ID), rows, height);
 }
 
 std::shared_ptr<ContentDesign> LevelTest::Design(std::string_view prototypeID)

@@ -23,7 +23,7 @@ protected:
 
     LevelTest();
 
-    // `rows` hang from the ceiling, top row first. 0 to 5 are bubbles of that designed colour, A to F mounted ones.
+    // A DrawnLevel, by default of five bubbles.
     static Pattern MakeLevel(std::string ID, const std::vector<std::string>& rows = {"A00", "11"}, int height = 13);
     static std::shared_ptr<ContentDesign> Design(std::string_view prototypeID);
 
