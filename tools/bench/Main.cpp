@@ -93,6 +93,8 @@ int Run(int argumentCount, char** arguments)
     if (const auto status = ParseCommandLine(commandLine, argumentCount, arguments))
         return *status;
 
+    // A run takes minutes, so each line shows at once.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Application::SetDebugBuild(false);
     Application::SetSystemLanguages({"en"});
     Log::SetConsoleThreshold(LogType::Warning);

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Rendering.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/field/bubbles/Chunk.h"
@@ -39,12 +40,18 @@ DrawList& Picture()
     return ProcessWide<DrawList>();
 }
 
-// All that a frame does short of handing its triangles to the graphics device.
+// All of drawing but the graphics device's share, which includes keeping the atlas's pixels.
+void Draw()
+{
+    Rendering::BuildScreen(Picture());
+    Atlas::Shared().TakeUploads();
+}
+
 double TimeFrame()
 {
     return MillisecondsOf([] {
         Engine::Step(Driver::frameSeconds);
-        Rendering::BuildScreen(Picture());
+        Draw();
     });
 }
 
@@ -217,7 +224,7 @@ Comparison MeasureMemory(Player& player, int sessions, int levelLimit)
     // Pictures take memory too, in the atlas and for text.
     const EventToken drawing = Driver::afterFrame().Add([] {
         if (Time::frameCount() % framesPerSecond == 0)
-            Rendering::BuildScreen(Picture());
+            Draw();
     });
 
     double early = 0;

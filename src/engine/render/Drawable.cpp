@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace Vantra
 {
@@ -22,11 +23,20 @@ struct Running
         Drawable* drawable = nullptr;
         // In the world.
         std::optional<Rect> bounds;
-        bool stale = true;
+        bool moved = true;
+        bool measured = false;
+        bool inView = false;
+    };
+
+    struct Visible
+    {
+        // What IsDrawnBefore compares, copied so that sorting touches no object.
+        std::tuple<int, int, std::uint64_t> order;
+        Drawable* drawable;
     };
 
     std::vector<Entry> entries;
-    std::vector<Drawable*> visible;
+    std::vector<Visible> visible;
     std::uint64_t lastSerial = 0;
 };
 
@@ -49,22 +59,26 @@ void Drawable::DrawAll(DrawList& list)
     const Rect view = BoundsOf(list.viewport(), list.worldToPixels().Inverse());
 
     running.visible.clear();
-    for (auto& [drawable, bounds, stale] : running.entries)
+    for (auto& [drawable, bounds, moved, measured, inView] : running.entries)
     {
-        if (stale)
+        // What moves about in view would have to be measured in every frame. It is simply drawn until it comes to rest.
+        const bool movesInView = moved && inView;
+        if (std::exchange(moved, false))
+            measured = false;
+        if (!movesInView && !std::exchange(measured, true))
         {
-            stale = false;
             bounds = drawable->LocalBounds();
             if (bounds)
                 bounds = BoundsOf(*bounds, drawable->transform().LocalToWorld());
         }
-        if (!bounds || bounds->Overlaps(view))
-            running.visible.push_back(drawable);
+        inView = movesInView || !bounds || bounds->Overlaps(view);
+        if (inView)
+            running.visible.push_back({{drawable->sortingLayer, drawable->sortingOrder, drawable->serial}, drawable});
     }
 
-    std::ranges::sort(running.visible, &Drawable::IsDrawnBefore, [](Drawable* each) -> Drawable& { return *each; });
-    for (Drawable* const drawable : running.visible)
-        Guarded([&] { drawable->Draw(list); });
+    std::ranges::sort(running.visible, {}, &Running::Visible::order);
+    for (const auto& each : running.visible)
+        Guarded([&] { each.drawable->Draw(list); });
 }
 
 void Drawable::Describe(Fields& fields)
@@ -77,7 +91,7 @@ void Drawable::Describe(Fields& fields)
 void Drawable::InvalidateBounds()
 {
     if (slot)
-        ProcessWide<Running>().entries[*slot].stale = true;
+        ProcessWide<Running>().entries[*slot].moved = true;
 }
 
 void Drawable::OnEnable()

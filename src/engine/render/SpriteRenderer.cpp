@@ -17,7 +17,7 @@ void SpriteRenderer::Describe(Fields& fields)
 
 void SpriteRenderer::Draw(DrawList& list)
 {
-    if (_sprite)
+    if (_sprite && color().a > 0)
         list.AddSprite(*_sprite, transform().LocalToWorld(), paint());
 }
 

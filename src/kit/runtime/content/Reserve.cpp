@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <list>
+#include <map>
 #include <utility>
 
 namespace Zerith::Reserve
@@ -25,10 +26,22 @@ struct Order
     int count;
 };
 
+struct Pooled
+{
+    Ref<ContextedBehaviour> content;
+    // Rises with each object that comes in.
+    std::uint64_t serial;
+};
+
+// The objects of one name, oldest first.
+using Shelf = std::list<Pooled>;
+
 struct State
 {
     Ref<SceneObject> root;
-    std::list<Ref<ContextedBehaviour>> pool;
+    // By name: a tall stage leaves thousands of bodies here, and the search for an effect must not go through them.
+    std::map<std::string, Shelf, std::less<>> pool;
+    std::uint64_t lastSerial = 0;
     std::deque<Order> prepareOrder;
     bool preparing = false;
 };
@@ -36,10 +49,10 @@ struct State
 // Makes instances until there are enough, and then returns true, or until the frame's budget is spent.
 bool Fill(Order order, DelayedAccess& frameSkip)
 {
-    const auto isInstance = [&](const Ref<ContextedBehaviour>& pooled) {
-        return order.content->EqualContent(pooled.Get());
-    };
-    auto missing = order.count - std::ranges::count_if(ProcessWide<State>().pool, isInstance);
+    const auto isInstance = [&](const Pooled& pooled) { return order.content->EqualContent(pooled.content.Get()); };
+    std::ptrdiff_t missing = order.count;
+    for (const auto& [name, shelf] : ProcessWide<State>().pool)
+        missing -= std::ranges::count_if(shelf, isInstance);
     while (missing > 0)
     {
         const auto made = AssetManager::Instantiate(AssetManager::TemplateOf(*order.content), nullptr);
@@ -76,10 +89,13 @@ Ref<SceneObject> Root()
         return state.root;
 
     state.root = SceneObject::Create("Reserved");
-    for (const auto& pooled : std::exchange(state.pool, {}))
+    for (const auto& [name, shelf] : std::exchange(state.pool, {}))
     {
-        if (pooled)
-            pooled->object().Destroy();
+        for (const Pooled& pooled : shelf)
+        {
+            if (pooled.content)
+                pooled.content->object().Destroy();
+        }
     }
     return state.root;
 }
@@ -103,22 +119,33 @@ void Put(IReserved* reserved)
     object.SetParent(root, Keep::LocalPose);
     object.transform().ResetLocal();
     object.Recycle();
-    ProcessWide<State>().pool.emplace_back(content);
+    auto& state = ProcessWide<State>();
+    state.pool[object.name].push_back({content, ++state.lastSerial});
 }
 
 Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>& condition,
-                                  const Ref<LiveContext>& context)
+                                  const Ref<LiveContext>& context, std::optional<std::string_view> name)
 {
     auto& pool = ProcessWide<State>().pool;
-    const auto found = std::ranges::find_if(pool, [&](const Ref<ContextedBehaviour>& pooled) {
-        ContextedBehaviour* const candidate = pooled.Get();
-        return candidate && condition(*candidate);
-    });
-    if (found == pool.end())
+    const auto isMatch = [&](const Pooled& pooled) { return pooled.content && condition(*pooled.content.Get()); };
+
+    Shelf* home = nullptr;
+    Shelf::iterator oldest;
+    for (auto [entry, end] = name ? pool.equal_range(*name) : std::pair(pool.begin(), pool.end()); entry != end; ++entry)
+    {
+        Shelf& shelf = entry->second;
+        const auto found = std::ranges::find_if(shelf, isMatch);
+        if (found != shelf.end() && (!home || found->serial < oldest->serial))
+        {
+            home = &shelf;
+            oldest = found;
+        }
+    }
+    if (!home)
         return nullptr;
 
-    const Ref<ContextedBehaviour> taken = *found;
-    pool.erase(found);
+    const Ref<ContextedBehaviour> taken = oldest->content;
+    home->erase(oldest);
     SceneObject& object = taken->object();
     object.Recycle();
     object.SetParent(nullptr, Keep::LocalPose);

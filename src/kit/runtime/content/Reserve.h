@@ -3,6 +3,7 @@
 #include "kit/runtime/content/ContextedBehaviour.h"
 
 #include <functional>
+#include <optional>
 
 // The pool of killed content objects. Going in and coming out both make every Handle to the object stale.
 namespace Zerith::Reserve
@@ -15,9 +16,9 @@ Ref<SceneObject> Root();
 void Put(IReserved* reserved);
 
 // The match that has waited longest, now active at the top level of the scene, and a member of `context` if there is
-// one.
+// one. With a `name`, no object of another name is looked at.
 Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>& condition,
-                                  const Ref<LiveContext>& context);
+                                  const Ref<LiveContext>& context, std::optional<std::string_view> name = std::nullopt);
 
 template <class L, std::predicate<L&> Condition>
 Ref<L> Take(Condition condition, const Ref<LiveContext>& context = nullptr)
@@ -38,7 +39,8 @@ Ref<L> Take(const Ref<L>& reference, const Ref<LiveContext>& context = nullptr)
 template <class L>
 Ref<L> Take(std::string_view name, const Ref<LiveContext>& context = nullptr)
 {
-    return Take<L>([name](const L& pooled) { return pooled.object().name == name; }, context);
+    const auto matches = [](ContextedBehaviour& pooled) { return dynamic_cast<L*>(&pooled) != nullptr; };
+    return TakeFirst(matches, context, name).template As<L>();
 }
 
 // Fills the pool, over the next frames, until it holds `count` instances of this template.
