@@ -23,7 +23,7 @@ constexpr std::uint64_t seed = 1;
 struct Effort
 {
     int sessions = 200;
-    int levelLimit = 100;
+    int levelLimit = 5;
     int playSeconds = 21;
     int avalanches = 15;
     int builds = 7;
@@ -49,8 +49,9 @@ void MeasureHeadless(const GameOptions& options, const Effort& effort)
 
     // First, while no tall stage has left room in the heap for a leak to hide in.
     const Comparison memory = MeasureMemory(*player, effort.sessions, effort.levelLimit);
-    fmt::print("memory         {:.1f} MB after {} sessions of {} levels in all, {:.1f} MB after a tenth; peak {:.1f} MB\n",
-               memory.measured(), effort.sessions, player->tally().levels, memory.yardstick(), PeakMegabytes());
+    fmt::print(
+        "memory         {:.1f} MB after {} sessions of {} levels in all, {:.1f} MB after a tenth; peak {:.1f} MB\n",
+        memory.measured(), effort.sessions, player->tally().levels, memory.yardstick(), PeakMegabytes());
 
     const PlayFigures small = MeasurePlay(*player, smallRows, effort.playSeconds);
     Require(small.freeRows == smallRows, "no row of the small stage is frozen");

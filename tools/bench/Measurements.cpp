@@ -20,8 +20,9 @@
 #include "game/level/stage/FieldManager.h"
 #include "game/level/stage/LevelEdges.h"
 #include "kit/runtime/content/Reserve.h"
-#include "kit/runtime/routines/Combinators.h"
 #include "kit/runtime/spaces/Space.h"
+
+#include <malloc.h>
 
 namespace Hexpop::Bench
 {
@@ -103,6 +104,8 @@ double TimeBuilding(Player& player, const Stage& stage)
     PlayOn(DrawnLevel("one-bubble", {"A"}), player, [&](LiveContext& context) {
         Reserve::Root()->DestroyNow();
         Driver::RunFrames();
+        // Else the smaller stage would pay for tidying the heap after the larger.
+        malloc_trim(0);
 
         Order(stage);
         const auto field = context.GetArgument<FieldManager>();

@@ -11,6 +11,8 @@
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/CryptKey.h"
 
+#include <utility>
+
 namespace Zerith
 {
 
@@ -83,22 +85,9 @@ void GameSettings::Clear()
 
 bool GameSettings::Save()
 {
-    try
-    {
-        file.Write(*this);
-        _isDirty = false;
-        retryTime.reset();
-        return true;
-    }
-    catch (const std::exception& exception)
-    {
-        const bool isFirstFailure = !retryTime;
-        _isDirty = true;
-        retryTime = Clock::Now() + retrySeconds;
-        if (isFirstFailure)
-            Log::Exception(exception);
-        return false;
-    }
+    FinishWriting();
+    StartWriting(std::launch::deferred);
+    return FinishWriting();
 }
 
 void GameSettings::Serialize(Writer& writer) const
@@ -149,16 +138,62 @@ void GameSettings::DropModules()
 
 void GameSettings::SaveIfDirty()
 {
+    FinishWriting();
     if (_isDirty)
         Save();
 }
 
+void GameSettings::StartWriting(std::launch policy)
+{
+    try
+    {
+        writing = std::async(policy, file.PrepareWrite(*this));
+        _isDirty = false;
+    }
+    catch (const std::exception& exception)
+    {
+        NoteFailure(exception);
+    }
+}
+
+// Waits for the write. False when it fails, or when there is none.
+bool GameSettings::FinishWriting()
+{
+    if (!writing.valid())
+        return false;
+    try
+    {
+        writing.get();
+        retryTime.reset();
+        return true;
+    }
+    catch (const std::exception& exception)
+    {
+        NoteFailure(exception);
+        return false;
+    }
+}
+
+void GameSettings::NoteFailure(const std::exception& exception)
+{
+    _isDirty = true;
+    if (!std::exchange(retryTime, Clock::Now() + retrySeconds))
+        Log::Exception(exception);
+}
+
+// Falling bubbles change the coins in dozens of frames in a row, and none of those can afford to wait for the disk.
 Coroutine GameSettings::DirtyCheck()
 {
+    const auto isWritten = [this] { return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
     while (true)
     {
-        if (!retryTime || Clock::Now() >= *retryTime)
-            SaveIfDirty();
+        if (writing.valid() && isWritten())
+            FinishWriting();
+        if (_isDirty && !writing.valid() && (!retryTime || Clock::Now() >= *retryTime))
+            StartWriting(std::launch::async);
+        // Virtual time stands still while a worker is at work, so that a run repeats exactly.
+        if (Clock::IsVirtual())
+            FinishWriting();
         co_yield nextFrame;
     }
 }

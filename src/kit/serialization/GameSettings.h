@@ -6,6 +6,7 @@
 #include "kit/utilities/Collections.h"
 #include "kit/utilities/Dictionary.h"
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,8 @@ public:
     // Settings of their own, read from any file.
     static std::shared_ptr<GameSettings> Open(SettingsFile file);
 
-    // Once, at start-up. From then on a change is written in the next frame, on focus loss or on quitting.
+    // Once, at start-up. From then on a change is written from the next frame on, in the background, or at once on
+    // focus loss and on quitting.
     void Initialize();
 
     // Made when it is missing. Empty, and logged, when that fails.
@@ -45,7 +47,8 @@ public:
     // Kills the modules and forgets the texts.
     void Clear();
 
-    bool isDirty() const { return _isDirty; }
+    // Until the change is known to be on disk.
+    bool isDirty() const { return _isDirty || writing.valid(); }
     void SetDirty() { _isDirty = true; }
     // Writes the file now. After a failure the settings stay dirty, and only the first of a run of failures is logged.
     bool Save();
@@ -60,12 +63,17 @@ private:
     std::shared_ptr<SettingsModule> AddModule(std::shared_ptr<SettingsModule> (*create)());
     void DropModules();
     void SaveIfDirty();
+    void StartWriting(std::launch policy);
+    bool FinishWriting();
+    void NoteFailure(const std::exception& exception);
     Coroutine DirtyCheck();
 
     SettingsFile file;
     std::vector<std::shared_ptr<SettingsModule>> modules;
     Dictionary<std::string, std::string> dictionary;
     bool _isDirty = false;
+    // There is never more than one write, so an older state cannot overtake a newer.
+    std::future<void> writing;
     // On the wall clock. Set while saving fails.
     std::optional<double> retryTime;
 };

@@ -20,13 +20,13 @@ bool SettingsFile::ReadInto(ISerializable& target)
     return whole;
 }
 
-void SettingsFile::Write(const ISerializable& source)
+std::function<void()> SettingsFile::PrepareWrite(const ISerializable& source)
 {
     // Anything but UTF-8 would pass for damage at the next start.
     const std::string text = ToValidUtf8(Serializator::ToTextData(source, WriteErrors::Throw));
     if (holdsUnreadData)
         SetAside();
-    Files::Replace(path, key ? CryptUtils::Encrypt(text, *key) : text);
+    return [path = path, stored = key ? CryptUtils::Encrypt(text, *key) : text] { Files::Replace(path, stored); };
 }
 
 bool SettingsFile::ReadWhole(ISerializable& target) const

@@ -3,6 +3,7 @@
 #include "kit/serialization/ISerializable.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace Zerith
 {
@@ -19,8 +20,9 @@ public:
 
     // Fills the object with whatever can be read. False, and logged, when the file is damaged; a missing one is not.
     bool ReadInto(ISerializable& target);
-    // Throws on any failure, which leaves the old content on disk.
-    void Write(const ISerializable& source);
+    // Reads `source` now, and gives the slow rest of writing it, which any thread may run. Both parts throw on any
+    // failure, which leaves the old content on disk.
+    [[nodiscard]] std::function<void()> PrepareWrite(const ISerializable& source);
 
 private:
     bool ReadWhole(ISerializable& target) const;

@@ -1,7 +1,9 @@
 #include "kit/serialization/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Folders.h"
 #include "kit/serialization/AudioSettings.h"
 #include "kit/serialization/SerializableReport.h"
 #include "kit/serialization/SerializationTables.h"
@@ -13,7 +15,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -140,6 +144,32 @@ TEST_F(GameSettingsTest, SavesOnFocusLossAndOnQuitting)
     SetCoins(purse, 7);
     Engine::Shutdown();
     EXPECT_EQ(StoredCoins(), 7);
+}
+
+// On the real clock: the virtual one waits for every write.
+TEST(GameSettingsInRealTime, FramesGoOnWhileTheDiskIsBusyAndQuittingWritesTheNewest)
+{
+    ASSERT_FALSE(Clock::IsVirtual());
+    const TemporaryFolder folder;
+    Folders::SetData(folder.path());
+    RegisterSerializables(Serialization::Serializables());
+    GameSettings& settings = GameSettings::Load(GameSettings::PassPhrase());
+    settings.Initialize();
+
+    // A write waits for this lock.
+    const int lock = open(folder.path().c_str(), O_RDONLY);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    for (const char* value : {"first", "second", "newest"})
+    {
+        settings.Set("key", value);
+        Engine::Step(0);
+        EXPECT_TRUE(settings.isDirty());
+    }
+    close(lock);
+
+    Engine::Shutdown();
+    const SettingsFile file(folder.path() / GameSettings::fileName, &CryptKey::Get(GameSettings::PassPhrase()));
+    EXPECT_EQ(GameSettings::Open(file)->Get("key"), "newest");
 }
 
 TEST_F(GameSettingsTest, ClearKillsTheModulesAndIsSaved)

@@ -131,7 +131,8 @@ Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>
 
     Shelf* home = nullptr;
     Shelf::iterator oldest;
-    for (auto [entry, end] = name ? pool.equal_range(*name) : std::pair(pool.begin(), pool.end()); entry != end; ++entry)
+    for (auto [entry, end] = name ? pool.equal_range(*name) : std::pair(pool.begin(), pool.end()); entry != end;
+         ++entry)
     {
         Shelf& shelf = entry->second;
         const auto found = std::ranges::find_if(shelf, isMatch);
