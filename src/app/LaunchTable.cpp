@@ -21,7 +21,7 @@
 #include "kit/runtime/time/GameTime.h"
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/labels/MaskReferences.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 #include "services/adverts/Adverts.h"
 #include "services/analytics/Analytic.h"
 #include "services/integrations/Integration.h"

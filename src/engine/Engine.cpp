@@ -11,8 +11,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace Vantra::Engine
 {

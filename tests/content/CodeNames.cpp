@@ -1,7 +1,7 @@
 #include "content/CodeNames.h"
 
 #include "engine/core/Files.h"
-#include "kit/utilities/Regex.h"
+#include "kit/utilities/text/Regex.h"
 
 namespace Hexpop
 {

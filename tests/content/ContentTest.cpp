@@ -23,7 +23,7 @@
 #include "kit/ui/labels/LabelFormat.h"
 #include "kit/ui/localization/LanguageContent.h"
 #include "kit/ui/pages/UIManager.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 #include "services/ServiceTables.h"
 #include "support/game/GameTest.h"
 

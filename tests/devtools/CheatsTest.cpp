@@ -10,7 +10,7 @@
 #include "kit/serialization/GameSettings.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/localization/LocalizationSettings.h"
-#include "kit/utilities/CryptKey.h"
+#include "kit/utilities/crypt/CryptKey.h"
 
 namespace Hexpop
 {

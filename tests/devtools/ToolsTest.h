@@ -4,7 +4,7 @@
 #include "devtools/console/ZConsole.h"
 #include "devtools/panel/DebugPanel.h"
 #include "engine/platform/Application.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "ServicesTest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "game/meta/menu/Menu.h"
 #include "services/adverts/Adverts.h"
 #include "services/shell/AndroidBackBtn.h"

@@ -1,7 +1,7 @@
 #include "content/converters/DataConverters.h"
 #include "engine/core/Files.h"
 #include "kit/serialization/StorageFile.h"
-#include "kit/utilities/CryptUtils.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>

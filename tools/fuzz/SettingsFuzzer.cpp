@@ -7,7 +7,7 @@
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/SerializationTables.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/CryptUtils.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 
 #include <fstream>
 #include <tuple>

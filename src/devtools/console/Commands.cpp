@@ -5,8 +5,8 @@
 #include "devtools/console/commands/SetCommands.h"
 #include "engine/core/ProcessWide.h"
 #include "kit/runtime/diagnostics/ConsoleText.h"
-#include "kit/utilities/Regex.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Regex.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <fmt/core.h>
 

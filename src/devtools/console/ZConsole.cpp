@@ -6,7 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/text/RichText.h"
 #include "kit/runtime/diagnostics/ConsoleText.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <fmt/core.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "kit/runtime/routines/DelayedAccess.h"
 
 #include <map>

@@ -2,8 +2,8 @@
 
 #include "devtools/profiler/AreaProfiler.h"
 #include "kit/runtime/routines/DelayedAccess.h"
-#include "kit/utilities/Dictionary.h"
-#include "kit/utilities/SceneComponentAssistant.h"
+#include "kit/utilities/collections/Dictionary.h"
+#include "kit/utilities/scene/SceneComponentAssistant.h"
 
 namespace Zerith
 {

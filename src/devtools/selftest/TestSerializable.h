@@ -2,7 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "kit/serialization/ISerializable.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/ProcessWide.h"
 
 #include <mutex>
@@ -50,12 +51,6 @@ int Range(int min, int max)
         return min;
     const auto count = static_cast<std::uint64_t>(std::int64_t{max} - min);
     return static_cast<int>(min + static_cast<std::int64_t>(Bits() % count));
-}
-
-Vector2 InsideUnitCircle()
-{
-    const float radius = std::sqrt(Value());
-    return Vector2::FromAngle(Value() * 360) * radius;
 }
 
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Vector.h"
-
 #include <cstdint>
 
 // The engine's random source, for visual variety. Usable from any thread.
@@ -17,6 +15,5 @@ float Value();
 float Range(float min, float max);
 // In [min, max); `min` when that is empty.
 int Range(int min, int max);
-Vector2 InsideUnitCircle();
 
 }

@@ -28,12 +28,6 @@ struct Rect
     constexpr Vector2 size() const { return {width, height}; }
     constexpr Vector2 center() const { return min() + size() / 2; }
 
-    // Each moves one edge and leaves the opposite one in place.
-    constexpr void SetXMin(float value) { *this = FromCorners({value, y}, max()); }
-    constexpr void SetYMin(float value) { *this = FromCorners({x, value}, max()); }
-    constexpr void SetXMax(float value) { width = value - x; }
-    constexpr void SetYMax(float value) { height = value - y; }
-
     // The left and bottom edges count as inside, the other two do not.
     constexpr bool Contains(Vector2 point) const
     {

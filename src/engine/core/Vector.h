@@ -83,11 +83,6 @@ constexpr Vector2 Reflect(Vector2 direction, Vector2 normal)
     return direction - normal * (2 * Dot(direction, normal));
 }
 
-inline float SignedAngle(Vector2 from, Vector2 to)
-{
-    return std::atan2(Cross(from, to), Dot(from, to)) * radiansToDegrees;
-}
-
 // The last step lands on the target exactly.
 inline Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep)
 {

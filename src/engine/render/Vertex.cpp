@@ -22,9 +22,10 @@ void AppendQuad(VertexStream& stream, const Vertex& a, const Vertex& b, const Ve
 Color32 Modulate(Color32 color, Color tint)
 {
     const auto scale = [](std::uint8_t channel, float factor) {
-        // Written so that NaN gives 0.
-        const float share = factor > 0 ? std::min(factor, 1.f) : 0.f;
-        return static_cast<std::uint8_t>(channel * share + 0.5f);
+        // In fixed point, and written so that NaN gives 0.
+        constexpr int one = 1 << 16;
+        const int share = factor > 0 ? static_cast<int>(std::min(factor, 1.f) * one) : 0;
+        return static_cast<std::uint8_t>((channel * share + one / 2) / one);
     };
     return {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b), scale(color.a, tint.a)};
 }

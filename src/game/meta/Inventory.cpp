@@ -2,8 +2,8 @@
 
 #include "game/level/content/BubbleLevelContent.h"
 #include "game/level/design/ContentDesign.h"
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/Saturating.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/math/Saturating.h"
 
 namespace Hexpop
 {

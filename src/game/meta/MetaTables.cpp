@@ -28,7 +28,7 @@
 #include "game/meta/upgrades/StarTint.h"
 #include "game/meta/upgrades/UpgradeKinds.h"
 #include "game/meta/upgrades/UpgradeUI.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 namespace Hexpop::Meta
 {

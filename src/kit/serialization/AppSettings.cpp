@@ -5,7 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/CryptUtils.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 
 namespace Zerith
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/serialization/ISerializable.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 #include <string>
 #include <variant>

@@ -9,7 +9,7 @@
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/serialization/SerializableReport.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/CryptKey.h"
+#include "kit/utilities/crypt/CryptKey.h"
 
 #include <utility>
 

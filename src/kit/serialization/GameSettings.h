@@ -3,8 +3,8 @@
 #include "engine/core/Coroutine.h"
 #include "kit/serialization/SettingsFile.h"
 #include "kit/serialization/SettingsModule.h"
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 #include <future>
 #include <optional>

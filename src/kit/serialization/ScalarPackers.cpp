@@ -1,7 +1,7 @@
 #include "kit/serialization/ScalarPackers.h"
 
 #include "kit/serialization/Writer.h"
-#include "kit/utilities/Colors.h"
+#include "kit/utilities/colors/Colors.h"
 
 #include <fmt/core.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "kit/serialization/ValuePacker.h"
-#include "kit/utilities/ZRandom.h"
-#include "kit/utilities/int2.h"
+#include "kit/utilities/math/int2.h"
+#include "kit/utilities/random/ZRandom.h"
 
 namespace Zerith
 {

@@ -3,7 +3,7 @@
 #include "kit/runtime/routines/Threads.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/serialization/StorageFile.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 namespace Zerith
 {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Config.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/CryptUtils.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 
 namespace Zerith
 {

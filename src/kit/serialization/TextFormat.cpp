@@ -1,6 +1,6 @@
 #include "kit/serialization/TextFormat.h"
 
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/serialization/ScalarPackers.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <functional>
 

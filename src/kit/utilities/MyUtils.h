@@ -2,7 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Random.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 #include <string_view>
 

@@ -1,7 +1,5 @@
 #include "kit/utilities/UtilitiesTables.h"
 
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/Shape2D.h"
 #include "kit/utilities/decor/DestroyOnLoad.h"
 #include "kit/utilities/decor/DowngradeShader.h"
 #include "kit/utilities/decor/LinearAnimator.h"
@@ -18,6 +16,8 @@
 #include "kit/utilities/effects/AnimationEvent.h"
 #include "kit/utilities/effects/NodeEffect.h"
 #include "kit/utilities/effects/ParticleEffect.h"
+#include "kit/utilities/math/Shape2D.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Zerith::Utilities
 {

@@ -4,7 +4,7 @@
 #include "engine/platform/Application.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/UIRefresh.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 #include "services/adverts/IAdService.h"
 
 namespace Zerith

@@ -6,7 +6,7 @@
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/runtime/routines/Waits.h"
 #include "kit/ui/pages/UIPanel.h"
-#include "kit/utilities/RandomPicks.h"
+#include "kit/utilities/random/RandomPicks.h"
 #include "services/IGame.h"
 #include "services/adverts/AdIntegration.h"
 #include "services/adverts/AdvertsSettings.h"

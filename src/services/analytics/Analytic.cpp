@@ -1,7 +1,7 @@
 #include "services/analytics/Analytic.h"
 
 #include "engine/platform/Application.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 #include "services/analytics/AnalyticIntegration.h"
 
 namespace Zerith::Analytic

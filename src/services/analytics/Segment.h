@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/utilities/Dictionary.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/collections/Dictionary.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Zerith
 {

@@ -1,8 +1,8 @@
 #include "services/backends/SystemSheet.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 #include "services/backends/Later.h"
 

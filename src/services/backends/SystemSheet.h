@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/utilities/SceneComponentAssistant.h"
+#include "kit/utilities/scene/SceneComponentAssistant.h"
 #include "services/Services.h"
 
 #include <deque>

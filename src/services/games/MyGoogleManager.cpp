@@ -4,7 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "kit/runtime/diagnostics/Diagnostics.h"
 #include "kit/ui/UIRefresh.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 #include "services/games/Avatars.h"
 #include "services/games/Reply.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "kit/utilities/SceneComponentAssistant.h"
+#include "kit/utilities/scene/SceneComponentAssistant.h"
 #include "services/games/IGamesService.h"
 
 namespace Hexpop

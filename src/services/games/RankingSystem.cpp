@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/runtime/diagnostics/Diagnostics.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 #include "services/games/Avatars.h"
 #include "services/games/MyGoogleManager.h"
 #include "services/games/Reply.h"

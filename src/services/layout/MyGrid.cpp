@@ -1,7 +1,7 @@
 #include "services/layout/MyGrid.h"
 
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "services/sharing/IShareService.h"
 #include "services/shell/StoreLinks.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/Application.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "services/Services.h"
 
 namespace Hexpop

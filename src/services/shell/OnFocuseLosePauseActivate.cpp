@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 #include "services/IGame.h"
 #include "services/adverts/Adverts.h"
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Url.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 #include <array>
 

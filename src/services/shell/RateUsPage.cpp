@@ -1,7 +1,7 @@
 #include "services/shell/RateUsPage.h"
 
 #include "kit/ui/pages/UIManager.h"
-#include "kit/utilities/Saturating.h"
+#include "kit/utilities/math/Saturating.h"
 #include "services/IGame.h"
 #include "services/shell/Project.h"
 

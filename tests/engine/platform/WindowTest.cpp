@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "support/engine/EngineTest.h"
 
 #include <sys/prctl.h>

@@ -1,10 +1,10 @@
-#include "engine/ui/Layout.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "support/engine/EngineTest.h"
 
 namespace Vantra

@@ -9,8 +9,8 @@
 #include "game/field/gun/Trajectory.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/meta/profile/UserProfile.h"
-#include "kit/utilities/ObjectTag.h"
 #include "kit/utilities/effects/ParticleEffect.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -9,7 +9,7 @@
 #include "game/meta/upgrades/Upgrades.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/serialization/Storage.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 #include "services/adverts/AdvertsSettings.h"
 
 namespace Hexpop

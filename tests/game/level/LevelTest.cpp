@@ -2,7 +2,7 @@
 
 #include "autoplay/player/DrawnLevel.h"
 #include "engine/text/Label.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -13,7 +13,7 @@
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 #include "services/analytics/AnalyticIntegration.h"
 
 namespace Hexpop

@@ -4,14 +4,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Url.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "game/meta/menu/ResultPages.h"
 #include "game/meta/profile/MusicController.h"
 #include "game/meta/tutorials/TutorialSettings.h"
 #include "kit/serialization/AudioSettings.h"
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/composed/elements/ComposedToggle.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 #include "services/adverts/AdvertsSettings.h"
 
 namespace Hexpop

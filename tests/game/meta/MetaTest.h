@@ -11,7 +11,7 @@
 #include "game/meta/profile/UserProfile.h"
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/CryptKey.h"
+#include "kit/utilities/crypt/CryptKey.h"
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include "game/meta/powerups/PowerUpKinds.h"
 #include "kit/serialization/Storage.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

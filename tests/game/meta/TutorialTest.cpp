@@ -15,7 +15,7 @@
 #include "kit/serialization/Storage.h"
 #include "kit/ui/InputLock.h"
 #include "kit/ui/pages/UIManager.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

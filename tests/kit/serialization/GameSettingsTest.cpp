@@ -8,7 +8,7 @@
 #include "kit/serialization/SerializableReport.h"
 #include "kit/serialization/SerializationTables.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/CryptUtils.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -3,8 +3,8 @@
 
 #include "kit/serialization/Serializator.h"
 #include "kit/serialization/SerializableType.h"
-#include "kit/utilities/Dictionary.h"
-#include "kit/utilities/Shape2D.h"
+#include "kit/utilities/collections/Dictionary.h"
+#include "kit/utilities/math/Shape2D.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "kit/serialization/AppSettings.h"
 #include "kit/serialization/AudioSettings.h"
 #include "kit/serialization/SerializationTables.h"
-#include "kit/utilities/CryptUtils.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>

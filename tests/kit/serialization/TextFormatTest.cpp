@@ -1,5 +1,5 @@
 #include "kit/serialization/TextFormat.h"
-#include "kit/utilities/NumberText.h"
+#include "kit/utilities/text/NumberText.h"
 
 #include <gtest/gtest.h>
 

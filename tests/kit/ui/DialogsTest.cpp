@@ -1,8 +1,8 @@
 #include "kit/ui/UITest.h"
 
 #include "engine/platform/Input.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Slider.h"
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/composed/StockPages.h"
 #include "kit/ui/composed/elements/ComposedButton.h"

@@ -1,9 +1,9 @@
-#include "kit/utilities/Collect.h"
-#include "kit/utilities/Dictionary.h"
 #include "kit/utilities/MyUtils.h"
-#include "kit/utilities/Pair.h"
-#include "kit/utilities/RandomPicks.h"
 #include "kit/utilities/WaitWithDelay.h"
+#include "kit/utilities/collections/Collect.h"
+#include "kit/utilities/collections/Dictionary.h"
+#include "kit/utilities/collections/Pair.h"
+#include "kit/utilities/random/RandomPicks.h"
 
 #include <gmock/gmock.h>
 

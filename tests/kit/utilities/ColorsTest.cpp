@@ -1,7 +1,7 @@
-#include "kit/utilities/Colors.h"
-#include "kit/utilities/ColorRange.h"
-#include "kit/utilities/EasingFunctions.h"
-#include "kit/utilities/NumberText.h"
+#include "kit/utilities/colors/Colors.h"
+#include "kit/utilities/colors/ColorRange.h"
+#include "kit/utilities/math/EasingFunctions.h"
+#include "kit/utilities/text/NumberText.h"
 
 #include <gtest/gtest.h>
 

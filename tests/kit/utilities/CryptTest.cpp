@@ -1,5 +1,5 @@
 #include "engine/core/Files.h"
-#include "kit/utilities/CryptUtils.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 #include "support/engine/EngineTest.h"
 
 #include <fmt/format.h>

@@ -4,11 +4,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "kit/runtime/time/FPSMonitor.h"
 #include "kit/utilities/UtilitiesTables.h"
-#include "kit/utilities/ZRandom.h"
 #include "kit/utilities/decor/DowngradeShader.h"
 #include "kit/utilities/decor/RandomRotation.h"
 #include "kit/utilities/decor/SpriteMotionBlur.h"
 #include "kit/utilities/decor/TransformConnector.h"
+#include "kit/utilities/random/ZRandom.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>

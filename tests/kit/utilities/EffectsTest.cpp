@@ -3,11 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "kit/runtime/content/Reserve.h"
 #include "kit/ui/UITables.h"
-#include "kit/utilities/SceneExtensions.h"
 #include "kit/utilities/UtilitiesTables.h"
 #include "kit/utilities/effects/AnimationEvent.h"
 #include "kit/utilities/effects/NodeEffect.h"
 #include "kit/utilities/effects/ParticleEffect.h"
+#include "kit/utilities/scene/SceneExtensions.h"
 #include "support/engine/EngineTest.h"
 
 namespace Zerith

@@ -1,9 +1,9 @@
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/FloatRange.h"
-#include "kit/utilities/IntRange.h"
-#include "kit/utilities/NumberText.h"
 #include "kit/utilities/Utils.h"
-#include "kit/utilities/int2.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/math/FloatRange.h"
+#include "kit/utilities/math/IntRange.h"
+#include "kit/utilities/math/int2.h"
+#include "kit/utilities/text/NumberText.h"
 
 #include <gmock/gmock.h>
 

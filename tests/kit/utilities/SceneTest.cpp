@@ -3,12 +3,12 @@
 #include "engine/platform/Folders.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/utilities/MyUtils.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/SceneComponentAssistant.h"
-#include "kit/utilities/SceneExtensions.h"
-#include "kit/utilities/SingletonAsset.h"
 #include "kit/utilities/UtilitiesTables.h"
 #include "kit/utilities/WaitWithDelay.h"
+#include "kit/utilities/scene/ObjectTag.h"
+#include "kit/utilities/scene/SceneComponentAssistant.h"
+#include "kit/utilities/scene/SceneExtensions.h"
+#include "kit/utilities/scene/SingletonAsset.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>

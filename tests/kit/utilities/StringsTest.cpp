@@ -1,8 +1,8 @@
-#include "kit/utilities/Strings.h"
-#include "kit/utilities/Regex.h"
-#include "kit/utilities/RichTextString.h"
-#include "kit/utilities/TreeFolder.h"
+#include "kit/utilities/text/Strings.h"
 #include "kit/utilities/Utils.h"
+#include "kit/utilities/collections/TreeFolder.h"
+#include "kit/utilities/text/Regex.h"
+#include "kit/utilities/text/RichTextString.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "kit/utilities/MyUtils.h"
-#include "kit/utilities/PointSpaceGenerator.h"
+#include "kit/utilities/math/PointSpaceGenerator.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "engine/core/DataNode.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/serialization/StorageFile.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 #include <fmt/core.h>
 

@@ -11,8 +11,8 @@
 #include "game/meta/MetaTables.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/serialization/StorageFile.h"
-#include "kit/utilities/Strings.h"
 #include "kit/utilities/UtilitiesTables.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Hexpop::Content
 {

@@ -11,7 +11,7 @@
 #include "game/field/kinds/Stone.h"
 #include "game/field/obstacles/ObstaclePolygon.h"
 #include "game/level/stage/FieldManager.h"
-#include "kit/utilities/Vectors.h"
+#include "kit/utilities/math/Vectors.h"
 
 #include <fmt/core.h>
 

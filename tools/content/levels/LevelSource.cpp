@@ -2,7 +2,7 @@
 
 #include "game/level/content/HexaSlotContent.h"
 #include "game/level/design/DesignVariables.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <fmt/core.h>
 

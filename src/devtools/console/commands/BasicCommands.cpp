@@ -4,7 +4,7 @@
 #include "devtools/console/ZConsole.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Waits.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <algorithm>
 

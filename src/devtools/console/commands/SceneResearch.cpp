@@ -2,8 +2,8 @@
 
 #include "devtools/ToolObjects.h"
 #include "kit/runtime/diagnostics/ConsoleText.h"
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <fmt/core.h>
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "kit/runtime/diagnostics/ConsoleText.h"
-#include "kit/utilities/NumberText.h"
+#include "kit/utilities/text/NumberText.h"
 
 #include <fmt/core.h>
 

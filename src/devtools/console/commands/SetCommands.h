@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devtools/console/commands/CommandGroup.h"
-#include "kit/utilities/int2.h"
+#include "kit/utilities/math/int2.h"
 
 namespace Zerith
 {

@@ -2,7 +2,7 @@
 
 #include "kit/runtime/spaces/Space.h"
 #include "kit/utilities/MyUtils.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 namespace Hexpop
 {

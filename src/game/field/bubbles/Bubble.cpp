@@ -21,8 +21,8 @@
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/UIRefresh.h"
 #include "kit/ui/behaviours/ContentSound.h"
-#include "kit/utilities/ObjectTag.h"
 #include "kit/utilities/effects/IEffect.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 #include <algorithm>
 

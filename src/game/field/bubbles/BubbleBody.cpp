@@ -8,7 +8,7 @@
 #include "game/field/bubbles/Bubble.h"
 #include "kit/runtime/spaces/Space.h"
 #include "kit/ui/behaviours/ContentSound.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 namespace Hexpop
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "kit/utilities/Pair.h"
+#include "kit/utilities/collections/Pair.h"
 
 namespace Hexpop
 {

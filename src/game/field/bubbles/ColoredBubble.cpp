@@ -1,7 +1,7 @@
 #include "game/field/bubbles/ColoredBubble.h"
 
 #include "game/field/colors/RealColors.h"
-#include "kit/utilities/Colors.h"
+#include "kit/utilities/colors/Colors.h"
 
 namespace Hexpop
 {

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/ColorGradient.h"
 #include "game/field/bubbles/BubbleTraits.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

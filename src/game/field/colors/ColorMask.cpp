@@ -1,6 +1,6 @@
 #include "game/field/colors/ColorMask.h"
 
-#include "kit/utilities/RandomPicks.h"
+#include "kit/utilities/random/RandomPicks.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/level/colors/ItemColor.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
-#include "kit/utilities/HSBColor.h"
+#include "kit/utilities/colors/HSBColor.h"
 
 namespace Hexpop::RainbowProvider
 {

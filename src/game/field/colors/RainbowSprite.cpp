@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "kit/utilities/HSBColor.h"
+#include "kit/utilities/colors/HSBColor.h"
 
 namespace Hexpop
 {

@@ -18,8 +18,8 @@
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"
-#include "kit/utilities/ObjectTag.h"
 #include "kit/utilities/decor/TransformConnector.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -12,8 +12,8 @@
 #include "game/meta/upgrades/Upgrades.h"
 #include "kit/runtime/controls/TouchStory.h"
 #include "kit/ui/InputLock.h"
-#include "kit/utilities/FloatRange.h"
-#include "kit/utilities/Vectors.h"
+#include "kit/utilities/math/FloatRange.h"
+#include "kit/utilities/math/Vectors.h"
 
 #include <algorithm>
 #include <utility>

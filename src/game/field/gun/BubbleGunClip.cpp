@@ -13,8 +13,8 @@
 #include "kit/runtime/spaces/Space.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
-#include "kit/utilities/EasingFunctions.h"
 #include "kit/utilities/MyUtils.h"
+#include "kit/utilities/math/EasingFunctions.h"
 
 #include <algorithm>
 #include <utility>

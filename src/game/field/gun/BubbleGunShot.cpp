@@ -19,8 +19,8 @@
 #include "kit/runtime/spaces/Space.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"
-#include "kit/utilities/Vectors.h"
 #include "kit/utilities/effects/ParticleEffect.h"
+#include "kit/utilities/math/Vectors.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include "game/field/Measures.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/field/bubbles/Chunk.h"
-#include "kit/utilities/Vectors.h"
+#include "kit/utilities/math/Vectors.h"
 
 namespace Hexpop
 {

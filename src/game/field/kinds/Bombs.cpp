@@ -3,7 +3,7 @@
 #include "game/field/bubbles/Chunk.h"
 #include "game/field/kinds/Explosions.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/Colors.h"
+#include "kit/utilities/colors/Colors.h"
 
 namespace Hexpop
 {

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/field/Measures.h"
 #include "kit/runtime/spaces/Space.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 namespace Hexpop
 {

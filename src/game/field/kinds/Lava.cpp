@@ -1,7 +1,7 @@
 #include "game/field/kinds/Lava.h"
 
 #include "engine/core/Time.h"
-#include "kit/utilities/Colors.h"
+#include "kit/utilities/colors/Colors.h"
 
 namespace Hexpop
 {

@@ -2,7 +2,7 @@
 
 #include "game/field/Tokens.h"
 #include "game/level/stage/LevelEdges.h"
-#include "kit/utilities/RandomPicks.h"
+#include "kit/utilities/random/RandomPicks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/field/kinds/SuperBubble.h"
 
 #include "game/field/colors/RainbowProvider.h"
-#include "kit/utilities/Colors.h"
+#include "kit/utilities/colors/Colors.h"
 
 namespace Hexpop
 {

@@ -4,7 +4,7 @@
 #include "game/meta/Inventory.h"
 #include "game/meta/upgrades/Upgrades.h"
 #include "kit/runtime/spaces/Space.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -12,7 +12,7 @@
 #include "game/meta/upgrades/Upgrades.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/pages/UIManager.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 #include "services/adverts/Adverts.h"
 #include "services/adverts/AdvertsSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/field/obstacles/Obstacle.h"
-#include "kit/utilities/Shape2D.h"
+#include "kit/utilities/math/Shape2D.h"
 
 namespace Hexpop
 {

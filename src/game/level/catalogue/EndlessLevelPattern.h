@@ -2,7 +2,7 @@
 
 #include "game/level/catalogue/Biome.h"
 #include "game/level/catalogue/LevelPattern.h"
-#include "kit/utilities/IntRange.h"
+#include "kit/utilities/math/IntRange.h"
 
 namespace Hexpop
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level/design/HexaSlotDesign.h"
-#include "kit/utilities/int2.h"
+#include "kit/utilities/math/int2.h"
 
 namespace Hexpop
 {

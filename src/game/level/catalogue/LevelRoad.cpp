@@ -10,8 +10,8 @@
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
 #include "kit/utilities/MyUtils.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/RandomPicks.h"
+#include "kit/utilities/random/RandomPicks.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 #include <utility>
 

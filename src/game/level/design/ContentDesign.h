@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level/design/ContentDesignVariable.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 #include <optional>
 #include <string>

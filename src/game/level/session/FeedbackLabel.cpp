@@ -4,7 +4,7 @@
 #include "game/level/session/SessionUI.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/localization/Localization.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -16,8 +16,8 @@
 #include "game/meta/upgrades/Upgrades.h"
 #include "kit/ui/UIRefresh.h"
 #include "kit/ui/localization/Localization.h"
-#include "kit/utilities/Saturating.h"
 #include "kit/utilities/effects/IEffect.h"
+#include "kit/utilities/math/Saturating.h"
 
 #include <utility>
 

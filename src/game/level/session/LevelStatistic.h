@@ -2,7 +2,7 @@
 
 #include "game/level/catalogue/Biome.h"
 #include "kit/runtime/spaces/GameEntity.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 namespace Hexpop
 {

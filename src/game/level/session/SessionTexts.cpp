@@ -1,6 +1,6 @@
 #include "game/level/session/SessionTexts.h"
 
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 #include <fmt/core.h>
 

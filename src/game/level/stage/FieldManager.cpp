@@ -15,7 +15,7 @@
 #include "game/meta/tutorials/Tutorial.h"
 #include "kit/runtime/routines/Combinators.h"
 #include "kit/runtime/spaces/Space.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 namespace Hexpop
 {

@@ -13,7 +13,7 @@
 #include "game/meta/boosters/BoosterEffector.h"
 #include "kit/runtime/physics/Collision2DEvent.h"
 #include "kit/ui/behaviours/ContentSound.h"
-#include "kit/utilities/Repaint.h"
+#include "kit/utilities/colors/Repaint.h"
 #include "kit/utilities/effects/IEffect.h"
 
 namespace Hexpop

@@ -2,7 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "game/level/catalogue/EndlessLevelPattern.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 namespace Zerith
 {

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "kit/utilities/Vectors.h"
+#include "kit/utilities/math/Vectors.h"
 
 namespace Hexpop
 {

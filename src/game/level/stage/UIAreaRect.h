@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "kit/runtime/content/Behaviour.h"
-#include "kit/utilities/FloatRange.h"
+#include "kit/utilities/math/FloatRange.h"
 
 namespace Vantra
 {

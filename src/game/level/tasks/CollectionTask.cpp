@@ -3,9 +3,9 @@
 #include "game/field/bubbles/ColoredBubble.h"
 #include "game/level/colors/SetSpriteColor.h"
 #include "game/level/session/LevelEvents.h"
-#include "kit/utilities/Dictionary.h"
 #include "kit/utilities/MyUtils.h"
-#include "kit/utilities/RandomPicks.h"
+#include "kit/utilities/collections/Dictionary.h"
+#include "kit/utilities/random/RandomPicks.h"
 
 namespace Hexpop
 {

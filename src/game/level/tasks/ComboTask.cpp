@@ -5,7 +5,7 @@
 #include "game/field/bubbles/Bubble.h"
 #include "game/level/session/LevelEvents.h"
 #include "game/level/session/LevelStatistic.h"
-#include "kit/utilities/SceneExtensions.h"
+#include "kit/utilities/scene/SceneExtensions.h"
 
 #include <fmt/core.h>
 

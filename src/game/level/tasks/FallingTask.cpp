@@ -4,8 +4,8 @@
 #include "game/field/bubbles/Chunk.h"
 #include "game/field/holders/BubbleMount.h"
 #include "game/level/session/LevelEvents.h"
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/random/ZRandom.h"
 
 namespace Hexpop
 {

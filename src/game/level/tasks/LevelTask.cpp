@@ -11,8 +11,8 @@
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/SceneExtensions.h"
+#include "kit/utilities/scene/ObjectTag.h"
+#include "kit/utilities/scene/SceneExtensions.h"
 
 #include <utility>
 

@@ -8,8 +8,8 @@
 #include "kit/runtime/spaces/Space.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/SceneExtensions.h"
+#include "kit/utilities/scene/ObjectTag.h"
+#include "kit/utilities/scene/SceneExtensions.h"
 
 namespace Hexpop
 {

@@ -5,7 +5,7 @@
 #include "kit/runtime/routines/Waits.h"
 #include "kit/runtime/spaces/Space.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

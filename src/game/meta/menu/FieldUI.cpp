@@ -3,7 +3,7 @@
 #include "engine/text/Label.h"
 #include "game/meta/profile/UserProfile.h"
 #include "kit/ui/labels/LabelFormat.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

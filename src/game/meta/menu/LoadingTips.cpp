@@ -6,8 +6,8 @@
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 #include "kit/ui/pages/UIManager.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 #include <fmt/format.h>
 

@@ -13,8 +13,8 @@
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/pages/UIManager.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/Saturating.h"
+#include "kit/utilities/math/Saturating.h"
+#include "kit/utilities/scene/ObjectTag.h"
 #include "services/shell/StoreLinks.h"
 
 #include <fmt/format.h>

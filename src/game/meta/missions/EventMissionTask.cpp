@@ -2,7 +2,7 @@
 
 #include "kit/runtime/spaces/Space.h"
 #include "kit/serialization/GameSettings.h"
-#include "kit/utilities/Saturating.h"
+#include "kit/utilities/math/Saturating.h"
 
 namespace Hexpop
 {

@@ -6,7 +6,7 @@
 #include "game/meta/missions/MissionTask.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/localization/MyGameAssistant.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Hexpop
 {

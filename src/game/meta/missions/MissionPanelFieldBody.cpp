@@ -3,7 +3,7 @@
 #include "game/meta/missions/MissionPanel.h"
 #include "kit/runtime/content/AssetManager.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
-#include "kit/utilities/SceneExtensions.h"
+#include "kit/utilities/scene/SceneExtensions.h"
 
 namespace Hexpop
 {

@@ -4,7 +4,7 @@
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/localization/Localization.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <utility>
 

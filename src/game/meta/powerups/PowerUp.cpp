@@ -12,7 +12,7 @@
 #include "kit/runtime/spaces/Space.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 #include <utility>
 

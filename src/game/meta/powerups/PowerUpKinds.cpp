@@ -10,7 +10,7 @@
 #include "kit/runtime/spaces/Space.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/MyUtils.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -3,7 +3,7 @@
 #include "game/meta/missions/Mission.h"
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/Saturating.h"
+#include "kit/utilities/math/Saturating.h"
 
 namespace Hexpop
 {

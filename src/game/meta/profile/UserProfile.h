@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "kit/serialization/SettingsModule.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "kit/serialization/Storage.h"
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/localization/Localization.h"
-#include "kit/utilities/ObjectTag.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 #include <fmt/format.h>
 

@@ -11,7 +11,7 @@
 #include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/pages/UIManager.h"
-#include "kit/utilities/Vectors.h"
+#include "kit/utilities/math/Vectors.h"
 
 #include <fmt/format.h>
 

@@ -7,8 +7,8 @@
 #include "kit/ui/localization/MyGameAssistant.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/Vectors.h"
+#include "kit/utilities/math/Vectors.h"
+#include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
 {

@@ -2,7 +2,7 @@
 
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 namespace Hexpop
 {

@@ -10,9 +10,9 @@
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/composed/StockPages.h"
 #include "kit/ui/localization/Localization.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/RichTextString.h"
-#include "kit/utilities/Saturating.h"
+#include "kit/utilities/math/Saturating.h"
+#include "kit/utilities/scene/ObjectTag.h"
+#include "kit/utilities/text/RichTextString.h"
 #include "services/analytics/Analytic.h"
 
 namespace Hexpop

@@ -1,7 +1,7 @@
 #include "game/meta/upgrades/UpgradeKinds.h"
 
 #include "game/meta/upgrades/Upgrades.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Hexpop
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "kit/runtime/diagnostics/ConsoleText.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Zerith
 {

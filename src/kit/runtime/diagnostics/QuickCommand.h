@@ -2,7 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "kit/Kit.h"
-#include "kit/utilities/Regex.h"
+#include "kit/utilities/text/Regex.h"
 
 #include <functional>
 #include <optional>

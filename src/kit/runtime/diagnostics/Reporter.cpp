@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <tsl/ordered_map.h>
 

@@ -1,6 +1,6 @@
 #include "kit/runtime/legacy/Content.h"
 
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 #include <locale>
 

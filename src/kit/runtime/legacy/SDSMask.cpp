@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "kit/runtime/legacy/Content.h"
-#include "kit/utilities/Collections.h"
+#include "kit/utilities/collections/Collections.h"
 
 namespace Zerith::GameCore
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/utilities/SceneComponentAssistant.h"
+#include "kit/utilities/scene/SceneComponentAssistant.h"
 
 // The kit's older core library. The game uses only this base of it.
 namespace Zerith::GameCore

@@ -1,7 +1,7 @@
 #include "kit/runtime/routines/DelayedAccess.h"
 
 #include "engine/core/Time.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 #include <cmath>
 #include <utility>

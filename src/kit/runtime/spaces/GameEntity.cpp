@@ -6,7 +6,7 @@
 #include "kit/runtime/spaces/Space.h"
 #include "kit/serialization/Reader.h"
 #include "kit/serialization/Writer.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 #include <utility>
 

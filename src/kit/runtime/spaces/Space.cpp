@@ -11,7 +11,7 @@
 #include "kit/serialization/Reader.h"
 #include "kit/serialization/Writer.h"
 #include "kit/ui/UIRefresh.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "kit/ui/behaviours/ButtonBinder.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "kit/ui/InputLock.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"

@@ -1,6 +1,6 @@
 #include "kit/ui/behaviours/ButtonSound.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "kit/ui/audio/AudioAssistant.h"
 
 namespace Zerith

@@ -1,7 +1,7 @@
 #include "kit/ui/composed/ComposedElement.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace Zerith
 {

@@ -5,7 +5,7 @@
 #include "kit/ui/composed/elements/ComposedText.h"
 #include "kit/ui/composed/elements/ComposedTitle.h"
 #include "kit/ui/localization/Localization.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Zerith
 {

@@ -5,8 +5,8 @@
 #include "kit/ui/labels/MaskReferences.h"
 #include "kit/ui/localization/Localization.h"
 #include "kit/ui/localization/MyGameAssistant.h"
-#include "kit/utilities/Regex.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Regex.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "kit/runtime/routines/Threads.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TryParse.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "kit/ui/labels/MaskReferences.h"
 
 #include <muParser.h>

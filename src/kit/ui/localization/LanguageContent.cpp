@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/serialization/TextData.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Zerith
 {

@@ -2,7 +2,7 @@
 
 #include "kit/serialization/ISerializable.h"
 #include "kit/ui/localization/Language.h"
-#include "kit/utilities/Dictionary.h"
+#include "kit/utilities/collections/Dictionary.h"
 
 namespace Zerith
 {

@@ -11,8 +11,8 @@
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/runtime/spaces/SpaceCamera.h"
 #include "kit/ui/pages/UIPanel.h"
-#include "kit/utilities/ObjectTag.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/scene/ObjectTag.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "kit/runtime/diagnostics/QuickCommand.h"
 #include "kit/ui/UIRefresh.h"
-#include "kit/utilities/SceneComponentAssistant.h"
+#include "kit/utilities/scene/SceneComponentAssistant.h"
 
 #include <deque>
 

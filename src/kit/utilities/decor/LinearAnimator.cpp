@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/random/ZRandom.h"
 
 #include <array>
 

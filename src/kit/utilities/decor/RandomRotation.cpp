@@ -1,8 +1,8 @@
 #include "kit/utilities/decor/RandomRotation.h"
 
 #include "engine/core/Time.h"
-#include "kit/utilities/Vectors.h"
-#include "kit/utilities/ZRandom.h"
+#include "kit/utilities/math/Vectors.h"
+#include "kit/utilities/random/ZRandom.h"
 
 namespace Zerith
 {

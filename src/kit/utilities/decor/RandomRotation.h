@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/runtime/content/BaseBehaviour.h"
-#include "kit/utilities/FloatRange.h"
+#include "kit/utilities/math/FloatRange.h"
 
 namespace Zerith
 {

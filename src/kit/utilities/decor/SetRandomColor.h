@@ -2,7 +2,7 @@
 
 #include "engine/render/Tinted.h"
 #include "kit/runtime/content/BaseBehaviour.h"
-#include "kit/utilities/Repaint.h"
+#include "kit/utilities/colors/Repaint.h"
 
 namespace Zerith
 {

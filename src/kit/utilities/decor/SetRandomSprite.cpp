@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "kit/utilities/RandomPicks.h"
+#include "kit/utilities/random/RandomPicks.h"
 
 namespace Zerith
 {

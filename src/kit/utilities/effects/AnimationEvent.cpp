@@ -1,8 +1,8 @@
 #include "kit/utilities/effects/AnimationEvent.h"
 
 #include "kit/runtime/haptics/Vibrator.h"
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/NumberText.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/text/NumberText.h"
 
 namespace Zerith
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/utilities/FloatRange.h"
 #include "kit/utilities/effects/IGameOverBlocker.h"
 #include "kit/utilities/effects/StrikeEffect.h"
+#include "kit/utilities/math/FloatRange.h"
 
 namespace Zerith
 {

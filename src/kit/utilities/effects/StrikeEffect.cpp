@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "kit/utilities/Vectors.h"
+#include "kit/utilities/math/Vectors.h"
 
 namespace Zerith
 {

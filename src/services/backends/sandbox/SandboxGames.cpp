@@ -2,8 +2,8 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/render/Sprite.h"
-#include "kit/utilities/Collections.h"
-#include "kit/utilities/Strings.h"
+#include "kit/utilities/collections/Collections.h"
+#include "kit/utilities/text/Strings.h"
 #include "services/backends/Later.h"
 #include "services/backends/SystemSheet.h"
 

@@ -1,6 +1,6 @@
 #include "kit/ui/composed/elements/ComposedFlexibleSpace.h"
 
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace Zerith
 {

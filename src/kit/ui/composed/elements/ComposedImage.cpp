@@ -1,7 +1,7 @@
 #include "kit/ui/composed/elements/ComposedImage.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace Zerith
 {

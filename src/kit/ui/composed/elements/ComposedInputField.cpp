@@ -1,7 +1,7 @@
 #include "kit/ui/composed/elements/ComposedInputField.h"
 
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 
 namespace Zerith

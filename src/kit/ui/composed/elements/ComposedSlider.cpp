@@ -1,6 +1,6 @@
 #include "kit/ui/composed/elements/ComposedSlider.h"
 
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 
 namespace Zerith
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/ui/composed/ComposedElement.h"
-#include "kit/utilities/FloatRange.h"
-#include "kit/utilities/IntRange.h"
+#include "kit/utilities/math/FloatRange.h"
+#include "kit/utilities/math/IntRange.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "kit/ui/composed/elements/ComposedText.h"
 
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 
 namespace Zerith

@@ -2,7 +2,7 @@
 
 #include "engine/text/TextStyle.h"
 #include "kit/ui/composed/ComposedElement.h"
-#include "kit/utilities/FloatRange.h"
+#include "kit/utilities/math/FloatRange.h"
 
 namespace Vantra
 {

@@ -1,7 +1,7 @@
 #include "kit/ui/composed/elements/ComposedToggle.h"
 
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 

@@ -1,7 +1,7 @@
 #include "kit/ui/composed/elements/ComposedValueSelector.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 
 namespace Zerith
