@@ -9,6 +9,8 @@ done
 
 "$scratch/moved/bin/hexpop" --size 360x640 2>"$scratch/log" &
 game=$!
+# SDL replaces its first window when it makes the renderer, and xdotool fails on one that vanishes.
+timeout 120 bash -c 'until grep -q OnLaunch "$0"; do sleep 0.2; done' "$scratch/log" || fail "no launch: $(cat "$scratch/log")"
 window=$(timeout 60 xdotool search --sync --name '^Hexpop$' | head -n 1)
 
 # The game opens in the tutorial, whose first level is cleared by shots straight up. That is reported in the log.
