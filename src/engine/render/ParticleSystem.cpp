@@ -137,6 +137,8 @@ void ParticleSystem::OnDisable()
     ActiveList<ParticleSystem>::Leave(*this);
     Stop();
     Clear();
+    // Hundreds of effects wait in the pool, and none needs room for particles there.
+    particles.shrink_to_fit();
 }
 
 void ParticleSystem::Draw(DrawList& list)
