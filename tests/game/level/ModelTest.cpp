@@ -138,6 +138,22 @@ TEST_F(ModelTest, AFileHoldsOnlyPossibleSlotsAndTheCatalogueOnlyHeaders)
     EXPECT_TRUE(Serializator::Clone(catalogue)->levels.at(0)->IsPreview());
 }
 
+TEST_F(ModelTest, ALevelWithAnImpossibleNumberIsRefused)
+{
+    const auto load = [](std::string_view size, std::string_view slot, std::string_view length) {
+        const std::string text =
+            fmt::format("{{type:Hexpop.EndlessLevelPattern, size:{}, bubbles:{{{{type:Hexa, coordinate:{}, "
+                        "content:{{{{type:HexaContentDesign, ID:Balloon, length:{}}}}}}}}}}}",
+                        size, slot, length);
+        LevelPattern::Load(text, true)->LoadCompletely();
+    };
+    EXPECT_NO_THROW(load("11x13", "5x5", "2"));
+    EXPECT_THROW(load("11x99999", "5x5", "2"), FormatError);
+    EXPECT_THROW(load("11x13", "2147483647x5", "2"), FormatError);
+    EXPECT_THROW(load("11x13", "5x5", "3e38"), FormatError);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("length")));
+}
+
 TEST_F(ModelTest, TheRoadUsesUpWhatFitsBeforeItRepeatsAndFallsBackWhenNothingDoes)
 {
     LevelWorld::all() = LevelWorld::Group({Level("a", {1, 5}), Level("b", {1, 5}), Level("c", {1, 5}), Level("late", 6),

@@ -3,10 +3,23 @@
 #include "kit/serialization/Serializator.h"
 #include "kit/serialization/TextData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Hexpop
 {
+
+namespace
+{
+
+bool FitsTheField(const LevelPattern& pattern)
+{
+    const auto isInside = [&](const auto& slot) { return pattern.CanSlotExist(slot->coordinate); };
+    return pattern.width() > 0 && pattern.width() <= LevelPattern::maxWidth && pattern.height() > 0 &&
+           pattern.height() <= LevelPattern::maxHeight && std::ranges::all_of(pattern.slots, isInside);
+}
+
+}
 
 std::shared_ptr<LevelPattern> LevelPattern::Load(const std::string& raw, bool preview)
 {
@@ -34,11 +47,17 @@ void LevelPattern::LoadCompletely()
 
     // Half a level would play as a free one, or hang from nothing.
     const Reader reader(text);
+    const FormatError damaged("The level file '" + FileName() + "' is damaged");
     if (!reader.IsIntact() || !reader.FindEntry("bubbles"))
-        throw FormatError("The level file '" + FileName() + "' is damaged");
+        throw damaged;
 
     preview = false;
     Deserialize(reader);
+    if (reader.IsIntact() && FitsTheField(*this))
+        return;
+    preview = true;
+    slots.clear();
+    throw damaged;
 }
 
 void LevelPattern::Serialize(Writer& writer) const

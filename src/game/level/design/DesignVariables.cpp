@@ -4,8 +4,29 @@
 #include "game/level/design/HexaValuePacker.h"
 #include "kit/serialization/Serializator.h"
 
+#include <fmt/core.h>
+
 namespace Hexpop
 {
+
+namespace
+{
+
+// A number that overflows in the physics would spoil every body that it is joined to.
+float ReadMeasure(const Reader& reader, std::string_view key, float min, float max)
+{
+    const float value = reader.Read<float>(key);
+    if (!(value >= min && value <= max))
+        throw FormatError(fmt::format("'{}' is {}, and not from {} to {}", key, value, min, max));
+    return value;
+}
+
+constexpr float maxPower = 10'000;
+constexpr float maxRopeLength = 300;
+constexpr float maxDegrees = 3600;
+constexpr float maxScale = 100;
+
+}
 
 void ColoredVariable::Serialize(Writer& writer) const
 {
@@ -34,7 +55,7 @@ void PowerVariable::Serialize(Writer& writer) const
 
 void PowerVariable::Deserialize(const Reader& reader)
 {
-    reader.Read("power", power);
+    power = ReadMeasure(reader, "power", 0, maxPower);
 }
 
 void RopeLengthVariable::Serialize(Writer& writer) const
@@ -44,7 +65,7 @@ void RopeLengthVariable::Serialize(Writer& writer) const
 
 void RopeLengthVariable::Deserialize(const Reader& reader)
 {
-    reader.Read("length", length);
+    length = ReadMeasure(reader, "length", 0, maxRopeLength);
 }
 
 void AnchorVariable::Serialize(Writer& writer) const
@@ -65,8 +86,8 @@ void PolygonParametersVariable::Serialize(Writer& writer) const
 
 void PolygonParametersVariable::Deserialize(const Reader& reader)
 {
-    reader.Read("dir", direction);
-    reader.Read("scl", scale);
+    direction = ReadMeasure(reader, "dir", -maxDegrees, maxDegrees);
+    scale = ReadMeasure(reader, "scl", -maxScale, maxScale);
 }
 
 void HintVariable::Serialize(Writer& writer) const
