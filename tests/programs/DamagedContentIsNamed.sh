@@ -69,6 +69,14 @@ if [[ ${2:-} == all ]]; then
     exit
 fi
 
+# A save that was read with half a pass phrase would be set aside as damaged.
+play --data-dir "$scratch/save" --level tutorial-1
+cp -r "$scratch/save" "$scratch/before"
+rm "$scratch/content/config.yaml"
+head -c $(($(grep -b settingsPhrase "$built/config.yaml" | cut -d : -f 1) + 25)) "$built/config.yaml" >"$scratch/content/config.yaml"
+SDL_VIDEODRIVER=offscreen timeout 60 "$scratch/hexpop" --data-dir "$scratch/save" 2>"$log" && fail "half a phrase was used"
+diff -r "$scratch/before" "$scratch/save" || fail "the save was touched"
+
 for case in "missing config.yaml" "lines config.yaml" "lines scenes/main/20-menu.yaml" "half Data/Store.zs" \
     "missing Levels/LevelsPreview.json" "half fonts/Comfortaa-Bold.ttf" "half index.txt"; do
     damage $case
