@@ -1,4 +1,5 @@
-# With "all" as its second argument it tries every content file in every way. That is for scripts/soak.
+# Given two more arguments K and N, it tries every Nth content file from the Kth on, in every way. That is for
+# scripts/soak.
 source "$(dirname "$0")/common.sh"
 
 # The programs look for the content beside themselves.
@@ -49,9 +50,9 @@ play() {
     [[ $line == *'"stuck":0}' ]] || fail "${file:-} ($*) gave '$line': $(tail -n 20 "$log")"
 }
 
-if [[ ${2:-} == all ]]; then
+if (($# == 3)); then
     refused=0 played=0
-    for file in $(cd "$built" && find . -type f ! -name '.*' -printf '%P\n' | sort); do
+    for file in $(cd "$built" && find . -type f ! -name '.*' -printf '%P\n' | sort | sed -n "$2~$3p"); do
         for how in missing half $([[ $file == *.yaml ]] && echo empty lines); do
             damage $how "$file"
             if start "$file"; then

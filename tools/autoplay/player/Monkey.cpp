@@ -66,7 +66,8 @@ void Monkey::ActUntil(std::uint64_t frame)
                   {2, &Monkey::LookAway},
                   {2, &Monkey::Stall},
                   {15, &Monkey::Idle},
-                  {10, &Monkey::PlayProperly}};
+                  {10, &Monkey::PlayProperly},
+                  {3, &Monkey::PlayRecklessly}};
     constexpr double zeals[] = {0.01, 1, 4};
     constexpr double interruptionChances[] = {0, 0.005, 0.05};
 
@@ -225,6 +226,22 @@ void Monkey::Idle()
 void Monkey::PlayProperly()
 {
     player.TakeTurn();
+}
+
+// Undisturbed until the session is lost. The other habits pause and restart too often ever to get that far.
+void Monkey::PlayRecklessly()
+{
+    constexpr int mostShots = 30;
+    const double chance = std::exchange(interruptionChance, 0);
+    for (int shot = 0; shot < mostShots && Driver::CurrentPage() == "Field"; ++shot)
+    {
+        const Vector2 pixel = AnyPixel();
+        Driver::Drag(pixel, pixel);
+        Driver::RunSeconds(0.5f);
+    }
+    if (Driver::CurrentPage() == "GameOverReason")
+        std::ignore = Driver::WaitForPage("GameOver", 4);
+    interruptionChance = chance;
 }
 
 }

@@ -47,6 +47,7 @@ private:
     void Stall();
     void Idle();
     void PlayProperly();
+    void PlayRecklessly();
 
     Player& player;
     std::mt19937_64 random;
