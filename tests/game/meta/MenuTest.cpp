@@ -77,13 +77,13 @@ TEST_F(MenuTest, BuyingTheAdvertsOffTakesTheOfferOutOfTheSettings)
     LaunchToMenu({ServiceMode::Sandbox});
     Press("Settings", "Launcher");
     Driver::Settle();
-    ASSERT_TRUE(Driver::Tap(Driver::FindText("Remove adverts")));
+    ASSERT_TRUE(Driver::Tap(Driver::FindText("Remove ads")));
     Driver::RunSeconds(0.5f);
     ASSERT_TRUE(Driver::Tap(Scene::Find("SystemSheet/Sheet/Window/Buttons/Confirm")));
     Driver::RunSeconds(1);
 
     EXPECT_FALSE(Stored<AdvertsSettings>()->adsEnabled());
-    EXPECT_THAT(Driver::VisibleTexts(Scene::Find("Sidebar")), testing::Not(testing::Contains("Remove adverts")));
+    EXPECT_THAT(Driver::VisibleTexts(Scene::Find("Sidebar")), testing::Not(testing::Contains("Remove ads")));
 }
 
 TEST_F(MenuTest, LinksOpenEscapedAddresses)
