@@ -7,6 +7,7 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Hexpop
 {
@@ -38,7 +39,7 @@ void CheckContent()
     if (!index)
         throw ContentError(describe(ContentIndex::fileName, "is missing or cut short"));
 
-    for (const auto& [name, size] : index->sizes)
+    for (const auto& name : index->files | std::views::keys)
     {
         const auto damage = index->DamageOf(folder, name);
         if (damage && !IsDispensable(name))

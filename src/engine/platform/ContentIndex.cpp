@@ -3,9 +3,13 @@
 #include "engine/core/Files.h"
 
 #include <fmt/core.h>
+#include <openssl/evp.h>
 
+#include <array>
 #include <iomanip>
+#include <span>
 #include <sstream>
+#include <stdexcept>
 
 namespace Vantra
 {
@@ -15,9 +19,22 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// It follows the lines of the files, each a size and a quoted path.
+// It follows the lines of the files, each a size, a digest and a quoted path.
 constexpr std::string_view lastLine = "end\n";
 
+}
+
+std::string ContentIndex::DigestOf(std::string_view bytes)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr))
+        throw std::runtime_error("SHA-256 is not available");
+
+    std::string text;
+    for (const unsigned char byte : std::span(digest).first(length))
+        text += fmt::format("{:02x}", byte);
+    return text;
 }
 
 std::optional<ContentIndex> ContentIndex::Load(const fs::path& folder)
@@ -29,31 +46,42 @@ std::optional<ContentIndex> ContentIndex::Load(const fs::path& folder)
     ContentIndex index;
     std::istringstream lines(text);
     std::string name;
-    for (std::uintmax_t size = 0; lines >> size >> std::quoted(name);)
-        index.sizes[name] = size;
+    for (File file; lines >> file.size >> file.digest >> std::quoted(name);)
+        index.files[name] = file;
+
+    // A line in another form, such as an older index's, leaves the rest unread.
+    lines.clear();
+    std::string rest;
+    if (!(lines >> rest) || rest + '\n' != lastLine)
+        return std::nullopt;
     return index;
 }
 
 void ContentIndex::Save(const fs::path& folder) const
 {
     std::ostringstream lines;
-    for (const auto& [name, size] : sizes)
-        lines << size << ' ' << std::quoted(name) << '\n';
+    for (const auto& [name, file] : files)
+        lines << file.size << ' ' << file.digest << ' ' << std::quoted(name) << '\n';
     lines << lastLine;
     // A game that starts meanwhile must not find half an index.
     Files::Replace(folder / fileName, lines.str());
     fs::permissions(folder / fileName, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
 }
 
+void ContentIndex::Add(const std::string& name, std::string_view bytes)
+{
+    files[name] = {bytes.size(), DigestOf(bytes)};
+}
+
 std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const std::string& name) const
 {
-    const auto expected = sizes.find(name);
+    const auto expected = files.find(name);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(folder / name, error);
-    if (error || expected == sizes.end())
+    if (error || expected == files.end())
         return "is missing";
-    if (size < expected->second)
-        return fmt::format("is cut short ({} of {} bytes)", size, expected->second);
+    if (size < expected->second.size)
+        return fmt::format("is cut short ({} of {} bytes)", size, expected->second.size);
     return std::nullopt;
 }
 

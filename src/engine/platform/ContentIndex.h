@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vantra
 {
@@ -14,15 +16,26 @@ struct ContentIndex
 {
     static constexpr std::string_view fileName = "index.txt";
 
+    struct File
+    {
+        std::uintmax_t size = 0;
+        // SHA-256, in lower-case hexadecimal.
+        std::string digest;
+    };
+
+    static std::string DigestOf(std::string_view bytes);
+
     // Nothing when the index itself is missing or cut short.
     static std::optional<ContentIndex> Load(const std::filesystem::path& folder);
     void Save(const std::filesystem::path& folder) const;
 
+    void Add(const std::string& name, std::string_view bytes);
+
     // What is wrong with a file, such as "is missing". Nothing when it is all there.
     std::optional<std::string> DamageOf(const std::filesystem::path& folder, const std::string& name) const;
 
-    // In bytes, by the path within the folder.
-    std::map<std::string, std::uintmax_t> sizes;
+    // By the path within the folder.
+    std::map<std::string, File> files;
 };
 
 }

@@ -119,7 +119,7 @@ private:
             {
                 WriteOutput(plan.outputFolder / product.path, product.bytes);
                 entry.products.push_back(product.path.generic_string());
-                index.sizes[entry.products.back()] = product.bytes.size();
+                index.Add(entry.products.back(), product.bytes);
                 ++report.written;
             }
             return entry;
@@ -156,7 +156,7 @@ private:
             for (const std::string& product : entry.products)
                 if (!makers.contains(product) && RemoveOutput(plan.outputFolder, product))
                     ++report.removed;
-        std::erase_if(index.sizes, [&](const auto& file) { return !makers.contains(file.first); });
+        std::erase_if(index.files, [&](const auto& file) { return !makers.contains(file.first); });
     }
 
     const BuildPlan& plan;
