@@ -204,8 +204,9 @@ TEST_F(Content, EverySoundExistsAndEveryFileIsListed)
 
     const Names listed = ValuesIn("scenes", {"clips", "track"});
     Names files;
-    for (const auto& path : Files::List(Folders::Content(), ".wav"))
-        files.insert(path.stem());
+    for (const char* extension : {".wav", ".ogg"})
+        for (const auto& path : Files::List(Folders::Content(), extension))
+            files.insert(path.stem());
     ExpectAll("list entry for the file", files, [&](const std::string& name) { return listed.contains(name); });
     ExpectAll("file for the list entry", listed, [&](const std::string& name) { return files.contains(name); });
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numbers>
 
 namespace Hexpop::Synthesis
 {
@@ -26,11 +27,35 @@ std::vector<Signal> ReadWave(const std::filesystem::path& path)
     return channels;
 }
 
+std::vector<Signal> ReadAudio(const std::filesystem::path& path)
+{
+    return path.extension() == ".ogg" ? DecodeVorbis(Vantra::Files::Read(path)) : ReadWave(path);
+}
+
+std::vector<std::filesystem::path> AudioFiles(const char* folder)
+{
+    auto paths = Vantra::Files::List(Vantra::Folders::Content() / folder, ".wav");
+    std::ranges::copy(Vantra::Files::List(Vantra::Folders::Content() / folder, ".ogg"), back_inserter(paths));
+    return paths;
+}
+
 // The sharpest bend in the curve of a loop, around one sample. A click is a sharp bend.
 float Kink(const Signal& loop, std::size_t around)
 {
     const auto at = [&](std::size_t offset) { return loop[(around + loop.size() - 2 + offset) % loop.size()]; };
     return std::max(std::abs(at(0) - 2 * at(1) + at(2)), std::abs(at(1) - 2 * at(2) + at(3)));
+}
+
+// How sharply the loop bends at all but one in a hundred of its samples. Lossy coding bends every sample a little; a
+// click stands out from that.
+float CommonKink(const Signal& loop)
+{
+    std::vector<float> kinks;
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        kinks.push_back(Kink(loop, i));
+    const auto percentile = kinks.begin() + static_cast<std::ptrdiff_t>(kinks.size() * 99 / 100);
+    std::ranges::nth_element(kinks, percentile);
+    return *percentile;
 }
 
 TEST(Synthesis, ReadsNotesChordsTiesAndRests)
@@ -68,31 +93,60 @@ TEST(Synthesis, ANoteRingsAcrossTheEndOfTheLoop)
     EXPECT_LT(Kink(left, 0), 0.001f);
 }
 
+TEST(Synthesis, VorbisKeepsTheLengthAndTheSeamOfALoop)
+{
+    // A second of a tone whose cycles fit it exactly, so that it loops without a seam.
+    constexpr float frequency = 441;
+    std::array<Signal, 2> stereo;
+    for (std::size_t i = 0; i < ToSamples(1); ++i)
+    {
+        const float phase = 2 * std::numbers::pi_v<float> * frequency * static_cast<float>(i) / sampleRate;
+        stereo[0].push_back(0.5f * std::sin(phase));
+        stereo[1].push_back(0.5f * std::cos(phase));
+    }
+
+    const auto decoded = DecodeVorbis(EncodeVorbis(stereo, 0.5f));
+    ASSERT_EQ(decoded.size(), stereo.size());
+    for (std::size_t channel = 0; channel < stereo.size(); ++channel)
+    {
+        SCOPED_TRACE(channel);
+        const Signal& loop = decoded[channel];
+        ASSERT_EQ(loop.size(), stereo[channel].size());
+        // A sample late or early would be out by 0.03, and padding by far more.
+        for (const std::size_t i : {std::size_t{0}, std::size_t{1}, loop.size() - 2, loop.size() - 1})
+            EXPECT_NEAR(loop[i], stereo[channel][i], 0.01f) << "at sample " << i;
+        EXPECT_LT(Kink(loop, 0), 0.01f);
+    }
+}
+
 TEST(Synthesis, EverySoundIsAudibleUnclippedAndStartsAndEndsAtRest)
 {
-    const auto paths = Vantra::Files::List(Vantra::Folders::Content() / "sounds", ".wav");
+    const float rest = FromDecibels(inaudibleDecibels);
+    const auto paths = AudioFiles("sounds");
     ASSERT_FALSE(paths.empty());
     for (const auto& path : paths)
     {
         SCOPED_TRACE(path);
-        const Signal sound = ReadWave(path).front();
+        const Signal sound = ReadAudio(path).front();
         ASSERT_GT(Peak(sound), 0.05f);
         EXPECT_LT(Peak(sound), 0.9f);
-        EXPECT_EQ(sound.front(), 0);
-        EXPECT_EQ(sound.back(), 0);
+        EXPECT_LE(std::abs(sound.front()), rest);
+        EXPECT_LE(std::abs(sound.back()), rest);
     }
 }
 
 TEST(Synthesis, BothTracksAreLongUnclippedAndLoopWithoutAClick)
 {
-    for (const char* name : {"Menu.wav", "Field.wav"})
-        for (const Signal& channel : ReadWave(Vantra::Folders::Content() / "music" / name))
+    const auto paths = AudioFiles("music");
+    ASSERT_EQ(paths.size(), 2);
+    for (const auto& path : paths)
+        for (const Signal& channel : ReadAudio(path))
         {
-            SCOPED_TRACE(name);
+            SCOPED_TRACE(path);
             ASSERT_GE(channel.size(), ToSamples(45));
             EXPECT_GT(Peak(channel), 0.3f);
             EXPECT_LT(Peak(channel), 0.9f);
-            EXPECT_LT(Kink(channel, 0), 0.005f);
+            EXPECT_LE(Kink(channel, 0), CommonKink(channel));
         }
 }
 

@@ -9,10 +9,11 @@ namespace Vantra
 std::shared_ptr<const AudioClip> AudioClip::Find(const std::string& name)
 {
     for (const char* folder : {"sounds", "music"})
-    {
-        if (auto path = Folders::Content() / folder / (name + ".wav"); is_regular_file(path))
-            return std::make_shared<AudioClip>(std::move(path));
-    }
+        for (const char* extension : {".ogg", ".wav"})
+        {
+            if (auto path = Folders::Content() / folder / (name + extension); is_regular_file(path))
+                return std::make_shared<AudioClip>(std::move(path));
+        }
     Log::ErrorOnce(fmt::format("The sound '{}' is missing", name));
     return nullptr;
 }

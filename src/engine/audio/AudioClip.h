@@ -7,7 +7,7 @@
 namespace Vantra
 {
 
-// A sound or a piece of music: "sounds/<name>.wav" or "music/<name>.wav" of the content folder.
+// A sound or a piece of music: "sounds/<name>" or "music/<name>" of the content folder, an .ogg or a .wav file.
 class AudioClip
 {
 public:

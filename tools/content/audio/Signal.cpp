@@ -9,7 +9,6 @@ namespace Hexpop::Synthesis
 
 namespace
 {
-constexpr float inaudibleDecibels = -54;
 constexpr double fadeOutSeconds = 0.01;
 
 template <typename Integer>

@@ -10,6 +10,8 @@ namespace Hexpop::Synthesis
 {
 
 constexpr int sampleRate = 44100;
+// Below full scale, or below the peak of a sound, by this much is taken for silence.
+constexpr float inaudibleDecibels = -54;
 
 // One channel of audio; full scale is 1.
 using Signal = std::vector<float>;
@@ -40,5 +42,12 @@ void Normalize(std::span<Signal> channels, float peak);
 
 // The bytes of a 16-bit WAV file. The channels must be equally long.
 std::string EncodeWave(std::span<const Signal> channels);
+
+// The bytes of an Ogg Vorbis file, at a quality from 0 to 1. It decodes to as many samples as it was given, with none
+// of the encoder's padding, so a loop stays a loop. The channels must be equally long.
+std::string EncodeVorbis(std::span<const Signal> channels, float quality);
+
+// The channels of an Ogg Vorbis file, as the game's mixer decodes them. Throws on a damaged file.
+std::vector<Signal> DecodeVorbis(const std::string& bytes);
 
 }
