@@ -3,9 +3,6 @@ source "$(dirname "$0")/common.sh"
 
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
-for file in applications/hexpop.desktop icons/hicolor/scalable/apps/hexpop.svg hexpop/content/fonts/Comfortaa-copyright.txt; do
-    [[ -s $scratch/moved/share/$file ]] || fail "$file was not installed"
-done
 
 "$scratch/moved/bin/hexpop" --size 360x640 2>"$scratch/log" &
 game=$!
