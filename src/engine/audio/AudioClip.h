@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vantra
 {
@@ -13,6 +14,8 @@ class AudioClip
 public:
     // Null, and logged once, when there is no such file.
     static std::shared_ptr<const AudioClip> Find(const std::string& name);
+    // Every piece of music there.
+    static std::vector<AudioClip> Music();
 
     explicit AudioClip(std::filesystem::path path) : _path(std::move(path)) {}
 

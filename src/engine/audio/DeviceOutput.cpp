@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -22,16 +23,44 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 512;
 constexpr int channelCount = 32;
 
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+// SDL keeps its error message for each thread.
+struct Decoded
+{
+    Chunk chunk{nullptr, &Mix_FreeChunk};
+    std::string error;
+};
+
+Decoded Decode(const std::filesystem::path& path)
+{
+    Decoded decoded;
+    decoded.chunk.reset(Mix_LoadWAV(path.c_str()));
+    if (!decoded.chunk)
+        decoded.error = Mix_GetError();
+    return decoded;
+}
+
 class DeviceOutput final : public AudioOutput
 {
 public:
-    DeviceOutput() { Mix_AllocateChannels(channelCount); }
+    // Decoding a track of music takes a fifth of a second, so it starts here, on threads of its own, and the first
+    // playing of a track waits only for what is left.
+    DeviceOutput()
+    {
+        Mix_AllocateChannels(channelCount);
+        for (const AudioClip& track : AudioClip::Music())
+            decoding.emplace(track.path(), std::async(std::launch::async, Decode, track.path()));
+    }
 
     ~DeviceOutput() override
     {
         Mix_HaltChannel(-1);
+        // This waits for the decoders.
+        decoding.clear();
         chunks.clear();
         Mix_CloseAudio();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -68,8 +97,6 @@ public:
     }
 
 private:
-    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-
     std::optional<int> ChannelOf(Voice voice) const
     {
         const auto found = std::ranges::find(voices, voice);
@@ -83,15 +110,20 @@ private:
         const auto [entry, isNew] = chunks.try_emplace(clip.path(), nullptr, &Mix_FreeChunk);
         if (isNew)
         {
-            entry->second.reset(Mix_LoadWAV(clip.path().c_str()));
-            if (!entry->second)
-                Log::Error("Cannot read {}: {}", clip.path().string(), Mix_GetError());
+            const auto started = decoding.find(clip.path());
+            Decoded decoded = started == decoding.end() ? Decode(clip.path()) : started->second.get();
+            if (started != decoding.end())
+                decoding.erase(started);
+            if (!decoded.chunk)
+                Log::Error("Cannot read {}: {}", clip.path().string(), decoded.error);
+            entry->second = std::move(decoded.chunk);
         }
         return entry->second.get();
     }
 
     std::array<Voice, channelCount> voices{};
     std::map<std::filesystem::path, Chunk> chunks;
+    std::map<std::filesystem::path, std::future<Decoded>> decoding;
 };
 
 }
@@ -99,7 +131,11 @@ private:
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0)
+    {
+        // Readies the Ogg decoder once, here, rather than in whichever thread reads the first file.
+        Mix_Init(MIX_INIT_OGG);
         return std::make_unique<DeviceOutput>();
+    }
     Log::Warning("No sound: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
