@@ -115,8 +115,7 @@ TEST(Synthesis, VorbisKeepsTheLengthAndTheSeamOfALoop)
         // A sample late or early would be out by 0.03, and padding by far more.
         for (const std::size_t i : {std::size_t{0}, std::size_t{1}, loop.size() - 2, loop.size() - 1})
             EXPECT_NEAR(loop[i], stereo[channel][i], 0.01f) << "at sample " << i;
-        // Coding noise bends the seam a little, as it bends every sample; a gap or a sample of padding bends it by
-        // 0.03.
+        // Coding noise bends the seam a little, as it does every sample; a gap or padding would bend it by 0.03.
         EXPECT_LT(Kink(loop, 0), 0.02f);
     }
 }
