@@ -7,7 +7,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(MuParser REQUIRED IMPORTED_TARGET muparser)
 pkg_check_modules(Pcre REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
-# The content builder encodes the music, and its tests decode it.
+# The content builder encodes the music and sounds, and decodes a sound to see whether it survived.
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
 
 find_package(box2d REQUIRED)
