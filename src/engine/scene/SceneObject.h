@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
@@ -116,7 +117,7 @@ public:
     {
         for (const auto& component : _components)
         {
-            if (T* const found = dynamic_cast<T*>(component.get()))
+            if (T* const found = As<T>(component.get()))
                 return found;
         }
         return nullptr;
@@ -180,7 +181,7 @@ private:
     {
         for (const auto& component : _components)
         {
-            if (T* const match = dynamic_cast<T*>(component.get()))
+            if (T* const match = As<T>(component.get()))
                 found.emplace_back(match);
         }
     }

@@ -26,6 +26,17 @@ void Transform::SetLocalRotation(float degrees)
     NotifyChanged();
 }
 
+void Transform::SetLocalPose(Vector2 position, float degrees)
+{
+    heldNotice = _rotation != degrees;
+    _rotation = degrees;
+    holdsNotice = true;
+    SetLocalPosition(position);
+    holdsNotice = false;
+    if (heldNotice)
+        NotifyChanged();
+}
+
 void Transform::SetLocalScale(Vector2 value)
 {
     if (_scale.IsExactly(value))
@@ -62,6 +73,15 @@ Vector2 Transform::scale() const
 {
     const Transform* above = parent();
     return above ? above->scale() * localScale() : localScale();
+}
+
+void Transform::SetPose(Vector2 position, float degrees)
+{
+    const Transform* above = parent();
+    if (above)
+        SetLocalPose(above->InverseTransformPoint(position), degrees - above->rotation());
+    else
+        SetLocalPose(position, degrees);
 }
 
 void Transform::ResetLocal()
@@ -106,6 +126,11 @@ void Transform::Describe(Fields& fields)
 
 void Transform::NotifyChanged()
 {
+    if (holdsNotice)
+    {
+        heldNotice = true;
+        return;
+    }
     object().NotifyTransformChanged();
 }
 

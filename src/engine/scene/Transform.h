@@ -16,6 +16,8 @@ public:
     virtual void SetLocalPosition(Vector2 value);
     virtual float localRotation() const;
     void SetLocalRotation(float degrees);
+    // Both at once, which tells the components once.
+    void SetLocalPose(Vector2 position, float degrees);
     virtual Vector2 localScale() const { return _scale; }
     void SetLocalScale(Vector2 value);
     void SetLocalScale(float uniform) { SetLocalScale({uniform, uniform}); }
@@ -28,6 +30,7 @@ public:
     void SetPosition(Vector2 value);
     float rotation() const;
     void SetRotation(float degrees);
+    void SetPose(Vector2 position, float degrees);
     // The product of the local scales from the root down.
     Vector2 scale() const;
 
@@ -52,6 +55,9 @@ private:
     float _rotation = 0;
     Vector2 _scale{1, 1};
     Vector2 _tilt;
+    // While SetLocalPose writes, a change is only noted.
+    bool holdsNotice = false;
+    bool heldNotice = false;
 };
 
 }

@@ -29,7 +29,7 @@ CanvasState Modified(CanvasState state, const SceneObject& object)
 {
     for (const auto& component : object.components())
     {
-        const auto* const modifier = dynamic_cast<const CanvasModifier*>(component.get());
+        const auto* const modifier = As<const CanvasModifier>(component.get());
         if (modifier && modifier->IsActiveAndEnabled())
             modifier->Modify(state);
     }
@@ -75,9 +75,9 @@ bool CatchesPointers(const std::shared_ptr<Component>& component)
 {
     if (!component->IsActiveAndEnabled())
         return false;
-    const auto* const graphic = dynamic_cast<const Graphic*>(component.get());
-    return (graphic && graphic->raycastTarget) || dynamic_cast<const IPointerHandler*>(component.get()) ||
-           dynamic_cast<const IDragHandler*>(component.get());
+    const auto* const graphic = As<const Graphic>(component.get());
+    return (graphic && graphic->raycastTarget) || As<const IPointerHandler>(component.get()) ||
+           As<const IDragHandler>(component.get());
 }
 
 SceneObject* RaycastBranch(SceneObject& branch, const CanvasState& state, Vector2 pixel)
@@ -216,7 +216,7 @@ void Canvas::DrawBranch(const SceneObject& branch, const CanvasState& state, Dra
         return;
     for (const auto& component : branch.components())
     {
-        auto* const graphic = dynamic_cast<Graphic*>(component.get());
+        auto* const graphic = As<Graphic>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled() || !MayShow(*graphic, state))
             continue;
         graphic->BuildMesh(stream, state.toPixels);

@@ -58,7 +58,7 @@ Ref<Component> HandlerOf(Ref<SceneObject> object)
     {
         for (const auto& component : object->components())
         {
-            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+            if (component->IsActiveAndEnabled() && As<Handler>(component.get()))
                 return component;
         }
     }
@@ -70,7 +70,7 @@ template <class Handler, class Parameter, class Argument>
 void Send(const Ref<Component>& component, void (Handler::*method)(Parameter), const Argument& argument)
 {
     if (component && component->IsActiveAndEnabled())
-        Guarded([&] { (dynamic_cast<Handler&>(*component).*method)(argument); });
+        Guarded([&] { (As<Handler>(component.Get())->*method)(argument); });
 }
 
 void Drag(Press& press, const PointerEvent& pointer)

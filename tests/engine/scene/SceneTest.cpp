@@ -155,6 +155,39 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose)
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+// Counts how often its transform is said to have changed.
+struct PoseWatcher : Component
+{
+    int changes = 0;
+
+    void Awake() override { WatchTransform(); }
+    void OnTransformChanged() override { ++changes; }
+};
+
+TEST_F(SceneTest, APoseIsWrittenWithOneNotice)
+{
+    const auto parent = LoadScene("- {name: Parent, position: [3, 1], rotation: -90, scale: 2}");
+    const auto child = LoadScene("- {name: Child}");
+    const auto apart = LoadScene("- {name: Apart}");
+    child->SetParent(parent);
+    apart->SetParent(parent);
+    const auto watcher = child->Add<PoseWatcher>();
+
+    child->transform().SetPose({3, 5}, 10);
+    apart->transform().SetPosition({3, 5});
+    apart->transform().SetRotation(10);
+    EXPECT_EQ(watcher->changes, 1);
+    EXPECT_EQ(child->transform().localPosition(), apart->transform().localPosition());
+    EXPECT_EQ(child->transform().localRotation(), apart->transform().localRotation());
+
+    child->transform().SetLocalPose(child->transform().localPosition(), 40);
+    child->transform().SetLocalPose({1, 1}, 40);
+    child->transform().SetLocalPose({1, 1}, 40);
+    EXPECT_EQ(watcher->changes, 3);
+    EXPECT_EQ(child->transform().localPosition(), (Vector2{1, 1}));
+    EXPECT_EQ(child->transform().localRotation(), 40);
+}
+
 TEST_F(SceneTest, ATemplateBuildsOnAnotherAndItsCloneRefersToItself)
 {
     AddTemplates(R"(

@@ -129,7 +129,7 @@ void Bubble::ToCoins(bool bonus)
         const auto pay = [coins, self = Share(this)] {
             UserProfile::Current().AddCoins(coins);
             self->events().onAddCoins(coins);
-            RefreshUI();
+            RefreshUILater();
         };
         Launch(*space, {bonus ? "BonusCoinCollectionEffect" : "CoinCollectionEffect", position(), icon, pay});
     }
