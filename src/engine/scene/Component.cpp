@@ -43,6 +43,7 @@ void Component::DestroyNow()
     const auto home = Share(owner);
     Die();
     std::erase(home->_components, self);
+    home->ComponentsChanged();
     owner = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace Vantra
@@ -187,10 +188,19 @@ void SceneObject::Unlink()
     _parent = nullptr;
 }
 
+std::uint64_t SceneObject::NextKindBit()
+{
+    constexpr int bits = 64;
+    static std::atomic<int> next = 0;
+    const int bit = next++;
+    return bit < bits ? std::uint64_t{1} << bit : 0;
+}
+
 void SceneObject::Attach(std::shared_ptr<Component> component)
 {
     component->owner = this;
     _components.push_back(std::move(component));
+    ComponentsChanged();
 }
 
 void SceneObject::AddLive(const std::shared_ptr<Component>& component)

@@ -188,6 +188,21 @@ TEST_F(SceneTest, APoseIsWrittenWithOneNotice)
     EXPECT_EQ(child->transform().localRotation(), 40);
 }
 
+TEST_F(SceneTest, AComponentIsFoundAsSoonAsItIsAddedAndMissedOnceItIsGone)
+{
+    const auto object = LoadScene("- {name: Object}");
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(object->Peek<PoseWatcher>(), nullptr);
+        EXPECT_EQ(object->Get<Component>(), &object->transform());
+        const auto watcher = object->Add<PoseWatcher>();
+        EXPECT_EQ(object->Peek<PoseWatcher>(), watcher.Get());
+        EXPECT_EQ(object->GetAll<Component>().size(), 2);
+        watcher->DestroyNow();
+        EXPECT_EQ(object->Get<PoseWatcher>(), nullptr);
+    }
+}
+
 TEST_F(SceneTest, ATemplateBuildsOnAnotherAndItsCloneRefersToItself)
 {
     AddTemplates(R"(
