@@ -114,7 +114,10 @@ void DrawList::Add(std::span<const Vertex> triangles, const Affine& toPixels, co
 
         UseBlend(paint.blend);
         if (clip == _viewport || (clip.Contains(bounds.min()) && clip.Contains(bounds.max())))
-            _vertices.insert(_vertices.end(), triangle.begin(), triangle.end());
+        {
+            for (const Vertex& corner : triangle)
+                _vertices.push_back(corner);
+        }
         else
         {
             ConvexPolygon polygon(triangle);

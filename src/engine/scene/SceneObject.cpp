@@ -176,6 +176,7 @@ void SceneObject::Link(SceneObject* parent)
 {
     _parent = parent;
     Siblings().push_back(Share(this));
+    ResetWorldPoses();
 }
 
 void SceneObject::Unlink()
@@ -186,6 +187,7 @@ void SceneObject::Unlink()
     if (found != siblings.rend())
         siblings.erase(std::next(found).base());
     _parent = nullptr;
+    ResetWorldPoses();
 }
 
 std::uint64_t SceneObject::NextKindBit()
@@ -235,13 +237,39 @@ void SceneObject::PropagateActivity(std::vector<std::shared_ptr<Component>>& aff
 
 void SceneObject::NotifyTransformChanged()
 {
+    // First, so that no listener reads a pose that is gone.
+    ForgetWorldPoses();
+    TellTransformChanged();
+}
+
+void SceneObject::TellTransformChanged()
+{
     for (const auto& component : _components)
     {
         if (component->watchesTransform)
             component->OnTransformChanged();
     }
     for (const auto& child : _children)
-        child->NotifyTransformChanged();
+        child->TellTransformChanged();
+}
+
+void SceneObject::ForgetWorldPoses()
+{
+    // Nothing below an unknown pose is known.
+    Transform& pose = transform();
+    if (!std::exchange(pose.worldKnown, false))
+        return;
+    for (const auto& child : _children)
+        child->ForgetWorldPoses();
+}
+
+void SceneObject::ResetWorldPoses()
+{
+    Transform& pose = transform();
+    pose.worldKnown = false;
+    pose.keeping = Transform::WorldKeeping::Unknown;
+    for (const auto& child : _children)
+        child->ResetWorldPoses();
 }
 
 }

@@ -215,6 +215,10 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<std::shared_ptr<Component>>& affected);
     void NotifyTransformChanged();
+    void TellTransformChanged();
+    // The world poses kept in this subtree; the second forgets too whether they may be kept, for another parent.
+    void ForgetWorldPoses();
+    void ResetWorldPoses();
 
     SceneObject* _parent = nullptr;
     List _children;

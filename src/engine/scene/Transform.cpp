@@ -94,7 +94,14 @@ void Transform::ResetLocal()
 
 Affine Transform::LocalToParent() const
 {
-    Affine pose = Affine::FromPose(localPosition(), localRotation(), localScale());
+    // A pose is read far more often than it is written.
+    if (const float degrees = localRotation(); degrees != turnDegrees)
+    {
+        turnDegrees = degrees;
+        turn = Vector2::FromAngle(degrees);
+    }
+    const Vector2 scale = localScale();
+    Affine pose{turn * scale.x, turn.Perpendicular() * scale.y, localPosition()};
     if (!_tilt.IsExactly(Vector2::zero))
     {
         const Vector2 foreshortening{Vector2::FromAngle(_tilt.y).x, Vector2::FromAngle(_tilt.x).x};
@@ -106,8 +113,32 @@ Affine Transform::LocalToParent() const
 
 Affine Transform::LocalToWorld() const
 {
+    if (worldKnown)
+        return world;
     const Transform* above = parent();
-    return above ? above->LocalToWorld() * LocalToParent() : LocalToParent();
+    const Affine pose = above ? above->LocalToWorld() * LocalToParent() : LocalToParent();
+    if (KeepsWorld())
+    {
+        world = pose;
+        worldKnown = true;
+    }
+    return pose;
+}
+
+bool Transform::KeepsWorld() const
+{
+    if (keeping == WorldKeeping::Unknown)
+    {
+        const Transform* above = parent();
+        keeping = !DerivesPose() && (!above || above->KeepsWorld()) ? WorldKeeping::Kept : WorldKeeping::Computed;
+    }
+    return keeping == WorldKeeping::Kept;
+}
+
+void Transform::SetTilt(Vector2 degrees)
+{
+    _tilt = degrees;
+    object().ForgetWorldPoses();
 }
 
 Transform* Transform::parent() const

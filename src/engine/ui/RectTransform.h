@@ -76,6 +76,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    // From the anchors, the parent's rectangle and the canvas.
+    bool DerivesPose() const override { return true; }
     friend class Canvas;
 
     const Canvas* ScreenCanvas() const;

@@ -203,6 +203,45 @@ TEST_F(SceneTest, AComponentIsFoundAsSoonAsItIsAddedAndMissedOnceItIsGone)
     }
 }
 
+// The world pose as it is when nothing is kept.
+Affine Fresh(const Transform& pose)
+{
+    return pose.parent() ? Fresh(*pose.parent()) * pose.LocalToParent() : pose.LocalToParent();
+}
+
+TEST_F(SceneTest, AWorldPoseFollowsEveryChangeAbove)
+{
+    const auto top = LoadScene("- {name: Top, position: [3, 1], rotation: -90, scale: 2}");
+    const auto middle = LoadScene("- {name: Middle, position: [1, 0], rotation: 30}");
+    const auto leaf = LoadScene("- {name: Leaf, position: [0, 2]}");
+    middle->SetParent(top, Keep::LocalPose);
+    leaf->SetParent(middle, Keep::LocalPose);
+    const Transform& pose = leaf->transform();
+    const auto expectCurrent = [&](const char* after) {
+        const Affine kept = pose.LocalToWorld();
+        const Affine fresh = Fresh(pose);
+        EXPECT_TRUE(kept.xAxis.IsExactly(fresh.xAxis) && kept.yAxis.IsExactly(fresh.yAxis) &&
+                    kept.origin.IsExactly(fresh.origin))
+            << after;
+    };
+
+    expectCurrent("reading");
+    top->transform().SetLocalPosition({5, 5});
+    expectCurrent("moving the top");
+    middle->transform().SetLocalPose({2, 1}, 45);
+    expectCurrent("posing the middle");
+    top->transform().SetLocalScale(3);
+    expectCurrent("scaling the top");
+    top->transform().SetTilt({0, 30});
+    expectCurrent("tilting the top");
+    middle->SetParent(nullptr, Keep::LocalPose);
+    expectCurrent("taking the middle away");
+    middle->SetParent(top, Keep::WorldPose);
+    expectCurrent("giving it back");
+    middle->DestroyNow();
+    expectCurrent("destroying the middle");
+}
+
 TEST_F(SceneTest, ATemplateBuildsOnAnotherAndItsCloneRefersToItself)
 {
     AddTemplates(R"(
