@@ -96,7 +96,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& localToWorld, const
     const Rect bounds = sprite.bounds();
     if (paint.color.a <= 0 || !BoundsOf(bounds, toPixels).Overlaps(_viewport))
         return;
-    if (const auto region = sprite.AtlasRegion(LargestScale(toPixels) / sprite.pixelsPerUnit()))
+    if (const auto region = sprite.AtlasRegion(sprite.ScaleIn(toPixels)))
     {
         UseBlend(paint.blend);
         AppendQuad(_vertices, bounds, *region, Modulate(opaqueWhite, paint.color), toPixels);

@@ -135,6 +135,17 @@ void Bubble::ToCoins(bool bonus)
     }
 }
 
+void Bubble::PrepareLook() const
+{
+    // As the pop clip takes it: up to this much larger, and down to nothing.
+    constexpr float popGrowth = 1.3f;
+    const auto look = bubbleBody ? bubbleBody->object().Find("Look") : nullptr;
+    if (!look)
+        return;
+    for (const auto& renderer : look->GetAllInChildren<SpriteRenderer>(Inactive::Include))
+        renderer->PrepareScales(look->transform(), 0, popGrowth);
+}
+
 Color Bubble::GetColor() const
 {
     const auto renderer = bubbleBody ? bubbleBody->object().GetInChildren<SpriteRenderer>() : nullptr;
