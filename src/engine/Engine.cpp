@@ -14,6 +14,9 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/layout/Layout.h"
 
+#include <malloc.h>
+#include <utility>
+
 namespace Vantra::Engine
 {
 
@@ -23,6 +26,8 @@ namespace
 struct Hooks
 {
     Event<> onUpdate;
+    Event<> onLateUpdate;
+    bool returnsMemory = false;
 };
 
 }
@@ -48,11 +53,24 @@ void Step(float seconds)
     ParticleSystem::StepAll();
 
     Scene::LateUpdate();
+    Guarded([] { onLateUpdate().Invoke(); });
     Scene::DestroyPending();
     Layout::Refresh();
     Canvas::AnnounceMoves();
     Object::ReleaseDead();
+    if (std::exchange(ProcessWide<Hooks>().returnsMemory, false))
+        malloc_trim(0);
     Prefs::Save();
+}
+
+Event<>& onLateUpdate()
+{
+    return ProcessWide<Hooks>().onLateUpdate;
+}
+
+void ReturnFreeMemory()
+{
+    ProcessWide<Hooks>().returnsMemory = true;
 }
 
 Event<>& onUpdate()

@@ -15,6 +15,12 @@ void Step(float seconds);
 
 // Fires in every frame, after the components' updates and before their routines.
 Event<>& onUpdate();
+// Fires in every frame after the components' late updates, before the layouts are brought up to date.
+Event<>& onLateUpdate();
+
+// At the end of this frame, once the dead are let go, gives the system back the memory that is free. For the end of
+// something large, such as a session: the allocator would keep it otherwise, and the process would only grow.
+void ReturnFreeMemory();
 
 // Tells the components and Application::onQuit that the program ends, and writes the prefs.
 void Shutdown();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 namespace Hexpop::Bench
 {
@@ -31,6 +34,60 @@ double StatusMegabytes(const std::string& key)
     throw std::runtime_error("The system does not tell " + key);
 }
 
+struct InstructionCounter
+{
+    std::string dumpFile;
+    int dumps = 0;
+};
+
+std::optional<InstructionCounter>& Counter()
+{
+    static std::optional<InstructionCounter> counter;
+    return counter;
+}
+
+}
+
+void CountInstructions(std::string dumpFile)
+{
+    if (!RUNNING_ON_VALGRIND)
+        throw std::runtime_error("Instructions can only be counted under callgrind");
+    Counter() = InstructionCounter{.dumpFile = std::move(dumpFile)};
+}
+
+bool CountsInstructions()
+{
+    return Counter().has_value();
+}
+
+double InstructionsOf(const std::function<void()>& work)
+{
+    InstructionCounter& counter = Counter().value();
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    work();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS;
+
+    // The dump is written before the request returns. Its header sums it up.
+    const std::string file = counter.dumpFile + "." + std::to_string(++counter.dumps);
+    std::ifstream dump(file);
+    constexpr std::string_view key = "summary:";
+    for (std::string line; std::getline(dump, line);)
+    {
+        if (line.starts_with(key))
+        {
+            dump.close();
+            std::filesystem::remove(file);
+            return std::stod(line.substr(key.size())) / 1e6;
+        }
+    }
+    throw std::runtime_error("Callgrind wrote no summary to " + file);
+}
+
+std::string_view CostUnit()
+{
+    return CountsInstructions() ? "M instructions" : "ms";
 }
 
 double ThreadMilliseconds()

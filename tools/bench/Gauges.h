@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Hexpop::Bench
@@ -15,9 +17,21 @@ double AgeMilliseconds();
 double ResidentMegabytes();
 double PeakMegabytes();
 
+// From then on, `CostOf` counts the instructions that the calling thread carries out, as callgrind sees them, in
+// millions. Each count is a dump of callgrind's figures, numbered from 1 after `dumpFile`. Callgrind must have been
+// started with collection off.
+void CountInstructions(std::string dumpFile);
+bool CountsInstructions();
+double InstructionsOf(const std::function<void()>& work);
+// "ms" or "M instructions".
+std::string_view CostUnit();
+
+// Milliseconds of the thread's processor time, or millions of instructions.
 template <std::invocable Work>
-double MillisecondsOf(Work work)
+double CostOf(Work work)
 {
+    if (CountsInstructions())
+        return InstructionsOf(work);
     const double start = ThreadMilliseconds();
     work();
     return ThreadMilliseconds() - start;

@@ -11,6 +11,11 @@
 #include "engine/platform/Application.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <span>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <valgrind/valgrind.h>
 
 namespace Hexpop::Bench
 {
@@ -33,19 +38,75 @@ struct Effort
 
 constexpr Effort leastEffort{
     .sessions = 1, .levelLimit = 1, .playSeconds = 1, .avalanches = 1, .builds = 1, .tallRows = 40, .mediumRows = 13};
+// Instructions come out the same each time, so a second of play tells all there is. The median of three avalanches
+// is a warm one.
+constexpr int instructionSeconds = 1;
+constexpr int instructionAvalanches = 3;
 
 void PrintPlay(int rows, const PlayFigures& play)
 {
-    fmt::print("{:3} rows       a frame {:.3f} ms, a bare step {:.3f} ms; {} rows free, {} draw calls\n", rows,
-               play.frames.measured(), play.frames.yardstick(), play.freeRows, play.drawCalls);
+    fmt::print("{:3} rows       a frame {:.3f} {}, a bare step {:.3f}; {} rows free, {} draw calls\n", rows,
+               play.frames.measured(), CostUnit(), play.frames.yardstick(), play.freeRows, play.drawCalls);
+}
+
+void PrintAvalanche(const Comparison& avalanche)
+{
+    fmt::print("avalanche      the worst frame {:.3f} {}, a bare step {:.3f}; the first {:.2f} bare steps\n",
+               avalanche.measured(), CostUnit(), avalanche.yardstick(), avalanche.firstRatio());
+}
+
+std::shared_ptr<Player> StartHeadless(const GameOptions& options)
+{
+    PrepareHeadless(options, seed);
+    auto player = std::make_shared<Player>(seed);
+    player->Watch();
+    Require(LaunchHeadless(options.boot, SkipTutorials) && Driver::WaitForPage("Launcher"), "the menu opens");
+    return player;
+}
+
+void MeasureInstructions(const GameOptions& options, const Effort& effort)
+{
+    const auto player = StartHeadless(options);
+    const PlayFigures small = MeasurePlay(*player, smallRows, effort.playSeconds);
+    PrintPlay(smallRows, small);
+    const Comparison avalanche = MeasureAvalanche(*player, effort.avalanches);
+    PrintAvalanche(avalanche);
+    const PlayFigures tall = MeasurePlay(*player, effort.tallRows, effort.playSeconds);
+    PrintPlay(effort.tallRows, tall);
+    Engine::Shutdown();
+
+    fmt::print(R"({{"frame_small":{:.2f},"frame_tall":{:.2f},"worst_frame":{:.2f}}})"
+               "\n",
+               small.frames.ratio(), tall.frames.ratio(), avalanche.ratio());
+}
+
+// Runs this program again under callgrind, with collection off but for what is counted, and waits for it to end.
+int RunUnderCallgrind(std::span<char*> arguments, const std::filesystem::path& dumpFile)
+{
+    std::vector<std::string> words{"valgrind",
+                                   "--tool=callgrind",
+                                   "--quiet",
+                                   "--collect-atstart=no",
+                                   "--callgrind-out-file=" + dumpFile.string(),
+                                   std::filesystem::read_symlink("/proc/self/exe").string()};
+    words.insert(words.end(), arguments.begin() + 1, arguments.end());
+    words.insert(words.end(), {"--dumps", dumpFile.string()});
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("valgrind cannot be started");
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 void MeasureHeadless(const GameOptions& options, const Effort& effort)
 {
-    PrepareHeadless(options, seed);
-    const auto player = std::make_shared<Player>(seed);
-    player->Watch();
-    Require(LaunchHeadless(options.boot, SkipTutorials) && Driver::WaitForPage("Launcher"), "the menu opens");
+    const auto player = StartHeadless(options);
 
     // First, while no tall stage has left room in the heap for a leak to hide in.
     const Comparison memory = MeasureMemory(*player, effort.sessions, effort.levelLimit);
@@ -58,8 +119,7 @@ void MeasureHeadless(const GameOptions& options, const Effort& effort)
     PrintPlay(smallRows, small);
 
     const Comparison avalanche = MeasureAvalanche(*player, effort.avalanches);
-    fmt::print("avalanche      the worst frame {:.3f} ms, a bare step {:.3f} ms\n", avalanche.measured(),
-               avalanche.yardstick());
+    PrintAvalanche(avalanche);
 
     const PlayFigures tall = MeasurePlay(*player, effort.tallRows, effort.playSeconds);
     PrintPlay(effort.tallRows, tall);
@@ -70,11 +130,11 @@ void MeasureHeadless(const GameOptions& options, const Effort& effort)
     fmt::print("peak memory    {:.1f} MB\n", PeakMegabytes());
     Engine::Shutdown();
 
-    fmt::print(R"({{"frame_small":{:.2f},"frame_tall":{:.2f},"worst_frame":{:.2f},"build_growth":{:.2f},)"
-               R"("draw_calls":{},"memory_growth":{:.3f}}})"
+    fmt::print(R"({{"frame_small":{:.2f},"frame_tall":{:.2f},"worst_frame":{:.2f},"first_avalanche":{:.2f},)"
+               R"("build_growth":{:.2f},"draw_calls":{},"memory_growth":{:.3f}}})"
                "\n",
-               small.frames.ratio(), tall.frames.ratio(), avalanche.ratio(), building.ratio(), small.drawCalls,
-               memory.ratio());
+               small.frames.ratio(), tall.frames.ratio(), avalanche.ratio(), avalanche.firstRatio(), building.ratio(),
+               small.drawCalls, memory.ratio());
 }
 
 int Run(int argumentCount, char** arguments)
@@ -82,6 +142,8 @@ int Run(int argumentCount, char** arguments)
     CLI::App commandLine("Measures Hexpop. The last line has the figures as JSON.", "hexpop-bench");
     Effort effort;
     bool inWindow = false;
+    bool instructions = false;
+    std::string dumpFile;
     commandLine.add_flag_callback("--short", [&] { effort = leastEffort; }, "Only shows that the benchmark works");
     const auto addCount = [&](const char* name, int& count, const char* description) {
         commandLine.add_option(name, count, description)->check(CLI::PositiveNumber);
@@ -91,8 +153,26 @@ int Run(int argumentCount, char** arguments)
     addCount("--avalanches", effort.avalanches, "How often to look for the worst frame");
     addCount("--builds", effort.builds, "How often to build each stage");
     commandLine.add_flag("--window", inWindow, "Measures the start and the menu in a real window instead");
+    commandLine.add_flag("--instructions", instructions,
+                         "Counts instructions under callgrind instead of time, for the frames alone");
+    // Given to the run under callgrind.
+    commandLine.add_option("--dumps", dumpFile)->group("");
     if (const auto status = ParseCommandLine(commandLine, argumentCount, arguments))
         return *status;
+    if (instructions && inWindow)
+        throw std::runtime_error("A window is measured in time alone");
+    if (instructions && commandLine.count("--short") == 0)
+    {
+        if (commandLine.count("--seconds") == 0)
+            effort.playSeconds = instructionSeconds;
+        if (commandLine.count("--avalanches") == 0)
+            effort.avalanches = instructionAvalanches;
+    }
+    if (instructions && dumpFile.empty())
+    {
+        const TemporaryFolder dumps;
+        return RunUnderCallgrind({arguments, static_cast<std::size_t>(argumentCount)}, dumps.path() / "callgrind");
+    }
 
     // A run takes minutes, so each line shows at once.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -104,7 +184,13 @@ int Run(int argumentCount, char** arguments)
 
     const TemporaryFolder scratch;
     const GameOptions options{.dataFolder = scratch.path()};
-    inWindow ? MeasureInWindow(options) : MeasureHeadless(options, effort);
+    if (instructions)
+    {
+        CountInstructions(dumpFile);
+        MeasureInstructions(options, effort);
+    }
+    else
+        inWindow ? MeasureInWindow(options) : MeasureHeadless(options, effort);
     return *errors == 0 ? 0 : 1;
 }
 

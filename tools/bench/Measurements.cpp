@@ -48,9 +48,9 @@ void Draw()
     Atlas::Shared().TakeUploads();
 }
 
-double TimeFrame()
+double FrameCost()
 {
-    return MillisecondsOf([] {
+    return CostOf([] {
         Engine::Step(Driver::frameSeconds);
         Draw();
     });
@@ -62,10 +62,10 @@ float Swing()
     return std::sin(2 * pi * static_cast<float>(Time::frameCount() % framesPerSecond) / framesPerSecond);
 }
 
-double TimeStep(BareLattice& lattice)
+double StepCost(BareLattice& lattice)
 {
     lattice.Push({swayImpulse * Swing(), 0});
-    return MillisecondsOf([&] { lattice.Step(); });
+    return CostOf([&] { lattice.Step(); });
 }
 
 bool IsFree(const Bubble& bubble)
@@ -98,9 +98,9 @@ Vector2 AimingPixel()
     return Screen::size() * Vector2{0.5f + 0.4f * Swing(), 0.35f};
 }
 
-double TimeBuilding(Player& player, const Stage& stage)
+double BuildingCost(Player& player, const Stage& stage)
 {
-    double milliseconds = 0;
+    double cost = 0;
     PlayOn(DrawnLevel("one-bubble", {"A"}), player, [&](LiveContext& context) {
         Reserve::Root()->DestroyNow();
         Driver::RunFrames();
@@ -110,15 +110,15 @@ double TimeBuilding(Player& player, const Stage& stage)
         Order(stage);
         const auto field = context.GetArgument<FieldManager>();
         const float bottom = context.Get<LevelEdges>()->edge().yMax() + 1;
-        milliseconds = MillisecondsOf([&] { field->space->coroutine.Run(field->BuildStage(bottom)); });
+        cost = CostOf([&] { field->space->coroutine.Run(field->BuildStage(bottom)); });
         for (int frames = 0; field->failed(); ++frames)
         {
             Require(frames < framesPerSecond, "the stage is built");
-            milliseconds += TimeFrame();
+            cost += FrameCost();
         }
-        milliseconds += TimeFrame();
+        cost += FrameCost();
     });
-    return milliseconds / static_cast<double>(stage->slots.size());
+    return cost / static_cast<double>(stage->slots.size());
 }
 
 }
@@ -145,6 +145,11 @@ double Comparison::ratio() const
     return Median(ratios);
 }
 
+double Comparison::firstRatio() const
+{
+    return ratios.at(0);
+}
+
 PlayFigures MeasurePlay(Player& player, int rows, int seconds)
 {
     PlayFigures figures;
@@ -163,8 +168,8 @@ PlayFigures MeasurePlay(Player& player, int rows, int seconds)
             {
                 Sway(context);
                 Input::Feed::TouchMove(0, AimingPixel());
-                frames += TimeFrame();
-                steps += TimeStep(lattice);
+                frames += FrameCost();
+                steps += StepCost(lattice);
                 figures.drawCalls = std::max(figures.drawCalls, static_cast<int>(Picture().batches().size()));
             }
             if (second > 0)
@@ -195,14 +200,14 @@ Comparison MeasureAvalanche(Player& player, int repeats)
             const auto struck = context.Get<Bubble>([](Bubble& bubble) { return bubble.coordinate == avalancheSlot; });
 
             Sway(context);
-            TimeFrame();
-            double worst = MillisecondsOf([&] { struck->chunk()->Hit(struck->position()); });
-            worst += TimeFrame();
+            FrameCost();
+            double worst = CostOf([&] { struck->chunk()->Hit(struck->position()); });
+            worst += FrameCost();
             std::vector<double> steps;
             for (int frame = 1; frame < avalancheFrames; ++frame)
             {
-                steps.push_back(TimeStep(lattice));
-                worst = std::max(worst, TimeFrame());
+                steps.push_back(StepCost(lattice));
+                worst = std::max(worst, FrameCost());
             }
             worstFrames.Add(worst, Median(steps));
             Require(*popped == avalancheSize && *fallen == avalancheSize, "the whole avalanche comes down");
@@ -216,8 +221,8 @@ Comparison MeasureBuilding(Player& player, int rows, int yardstickRows, int repe
     Comparison costs;
     for (int repeat = 0; repeat < repeats; ++repeat)
     {
-        const double yardstick = TimeBuilding(player, FullStage(yardstickRows));
-        costs.Add(TimeBuilding(player, FullStage(rows)), yardstick);
+        const double yardstick = BuildingCost(player, FullStage(yardstickRows));
+        costs.Add(BuildingCost(player, FullStage(rows)), yardstick);
     }
     return costs;
 }

@@ -7,7 +7,7 @@ namespace Hexpop
 class Player;
 }
 
-// Each starts and ends on the menu. Times are milliseconds of the main thread's processor time.
+// Each starts and ends on the menu. Costs are those that `CostOf` gives.
 namespace Hexpop::Bench
 {
 
@@ -21,6 +21,8 @@ public:
     double measured() const;
     double yardstick() const;
     double ratio() const;
+    // That of the first pair, which alone finds nothing prepared.
+    double firstRatio() const;
 
 private:
     std::vector<double> measurements;
@@ -40,7 +42,7 @@ struct PlayFigures
 // A full stage sways, and the player aims at it.
 PlayFigures MeasurePlay(Player& player, int rows, int seconds);
 
-// The worst frame of each avalanche, against a bare step of the whole small stage.
+// The worst frame of each avalanche, against a bare step of the whole small stage. The first is the first of the run.
 Comparison MeasureAvalanche(Player& player, int repeats);
 
 // The time for each bubble from the order for a stage to its first physics step, with no pooled body to start from.

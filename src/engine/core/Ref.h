@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Object.h"
 
 #include <concepts>
@@ -81,7 +82,7 @@ public:
     template <class U>
     Ref<U> As() const
     {
-        return dynamic_cast<U*>(Get());
+        return Vantra::As<U>(Get());
     }
 
     // Identity, whether the targets are alive or not. A reference to a freed object equals an empty one.

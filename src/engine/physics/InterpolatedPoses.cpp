@@ -17,8 +17,7 @@ InterpolatedPoses::InterpolatedPoses()
             continue;
         Transform& transform = body->transform();
         stepped.push_back({&transform, transform.localPosition(), transform.localRotation()});
-        transform.SetPosition(body->drawnPosition());
-        transform.SetRotation(body->drawnRotation());
+        transform.SetPose(body->drawnPosition(), body->drawnRotation());
     }
 }
 
@@ -26,8 +25,7 @@ InterpolatedPoses::~InterpolatedPoses()
 {
     for (const auto& [transform, localPosition, localRotation] : stepped)
     {
-        transform->SetLocalPosition(localPosition);
-        transform->SetLocalRotation(localRotation);
+        transform->SetLocalPose(localPosition, localRotation);
     }
     World::Get().posing = false;
 }

@@ -351,8 +351,7 @@ void Rigidbody::AfterStep()
     current = {FromBox2D(body->GetPosition()), Repeat(body->GetAngle() * radiansToDegrees, 360)};
     if (!HasMoved())
         return;
-    transform().SetPosition(current.position);
-    transform().SetRotation(current.rotation);
+    transform().SetPose(current.position, current.rotation);
 }
 
 bool Rigidbody::HasMoved() const

@@ -96,7 +96,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& localToWorld, const
     const Rect bounds = sprite.bounds();
     if (paint.color.a <= 0 || !BoundsOf(bounds, toPixels).Overlaps(_viewport))
         return;
-    if (const auto region = sprite.AtlasRegion(LargestScale(toPixels) / sprite.pixelsPerUnit()))
+    if (const auto region = sprite.AtlasRegion(sprite.ScaleIn(toPixels)))
     {
         UseBlend(paint.blend);
         AppendQuad(_vertices, bounds, *region, Modulate(opaqueWhite, paint.color), toPixels);
@@ -114,7 +114,10 @@ void DrawList::Add(std::span<const Vertex> triangles, const Affine& toPixels, co
 
         UseBlend(paint.blend);
         if (clip == _viewport || (clip.Contains(bounds.min()) && clip.Contains(bounds.max())))
-            _vertices.insert(_vertices.end(), triangle.begin(), triangle.end());
+        {
+            for (const Vertex& corner : triangle)
+                _vertices.push_back(corner);
+        }
         else
         {
             ConvexPolygon polygon(triangle);

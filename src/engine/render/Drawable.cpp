@@ -33,10 +33,15 @@ struct Running
         // What IsDrawnBefore compares, copied so that sorting touches no object.
         std::tuple<int, int, std::uint64_t> order;
         Drawable* drawable;
+
+        bool operator==(const Visible&) const = default;
     };
 
     std::vector<Entry> entries;
     std::vector<Visible> visible;
+    // Mostly the same things are in view from one frame to the next, in the same order, and then the sorting stands.
+    std::vector<Visible> lastVisible;
+    std::vector<Visible> sorted;
     std::uint64_t lastSerial = 0;
 };
 
@@ -76,8 +81,13 @@ void Drawable::DrawAll(DrawList& list)
             running.visible.push_back({{drawable->sortingLayer, drawable->sortingOrder, drawable->serial}, drawable});
     }
 
-    std::ranges::sort(running.visible, {}, &Running::Visible::order);
-    for (const auto& each : running.visible)
+    if (running.visible != running.lastVisible)
+    {
+        running.sorted = running.visible;
+        std::ranges::sort(running.sorted, {}, &Running::Visible::order);
+    }
+    std::swap(running.visible, running.lastVisible);
+    for (const auto& each : running.sorted)
         Guarded([&] { each.drawable->Draw(list); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Sdl.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Vertex.h"
 
 #include <SDL_image.h>
 
@@ -165,14 +166,52 @@ std::optional<Rect> Sprite::AtlasRegion(float scale) const
     const int step = Clamp(RasterStep(scale), minRasterStep, maxRasterStep);
     const auto [region, isNew] = regionsByStep.try_emplace(step);
     if (isNew)
-    {
-        const auto side = [&](float length) {
-            return Clamp(RoundToInt(length * ScaleOfRasterStep(step)), 1, atlas.largestSide());
-        };
-        region->second =
-            atlas.Add(Rasterize(side(_size.x), side(_size.y)), _repeats ? Atlas::Edges::Repeat : Atlas::Edges::Clamp);
-    }
+        region->second = atlas.Add(TakePicture(step), _repeats ? Atlas::Edges::Repeat : Atlas::Edges::Clamp);
     return region->second;
+}
+
+float Sprite::ScaleIn(const Affine& toPixels) const
+{
+    return LargestScale(toPixels) / _pixelsPerUnit;
+}
+
+void Sprite::PrepareScales(float lowest, float highest) const
+{
+    const auto stepOf = [](float scale) {
+        return scale > 0 ? Clamp(RasterStep(scale), minRasterStep, maxRasterStep) : minRasterStep;
+    };
+    for (int step = stepOf(lowest); step <= stepOf(highest); ++step)
+    {
+        const bool made = std::ranges::any_of(prepared, [&](const Prepared& each) { return each.step == step; });
+        if (!regionsByStep.contains(step) && !made)
+            prepared.push_back({step, RasterizeAt(step)});
+    }
+}
+
+std::pair<int, int> Sprite::RasterSize(int step) const
+{
+    const auto side = [&](float length) {
+        return Clamp(RoundToInt(length * ScaleOfRasterStep(step)), 1, Atlas::Shared().largestSide());
+    };
+    return {side(_size.x), side(_size.y)};
+}
+
+Bitmap Sprite::RasterizeAt(int step) const
+{
+    const auto [width, height] = RasterSize(step);
+    return Rasterize(width, height);
+}
+
+Bitmap Sprite::TakePicture(int step) const
+{
+    // A picture made ahead goes into the atlas only now, where it would have gone anyway, unless the atlas has been
+    // cleared for larger pictures since and it has the wrong size.
+    const auto ahead = std::ranges::find_if(prepared, [&](const Prepared& each) { return each.step == step; });
+    if (ahead == prepared.end())
+        return RasterizeAt(step);
+    Bitmap picture = std::move(ahead->picture);
+    prepared.erase(ahead);
+    return std::pair(picture.width, picture.height) == RasterSize(step) ? picture : RasterizeAt(step);
 }
 
 Bitmap Sprite::Rasterize(int width, int height) const

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Affine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Insets.h"
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Vantra
 {
@@ -37,10 +40,26 @@ public:
 
     // Its place in the atlas, sharp at `scale` screen pixels to each of its own. Nothing when it cannot be drawn.
     std::optional<Rect> AtlasRegion(float scale) const;
+    // Screen pixels to each of its own when it is drawn through `toPixels`, as AtlasRegion takes it.
+    float ScaleIn(const Affine& toPixels) const;
+    // Rasterises it now for every scale in the range, which a growing or shrinking sprite would otherwise wait for in
+    // the middle of its animation. The pictures go into the atlas when they are first drawn, as they would have.
+    void PrepareScales(float lowest, float highest) const;
     // Empty when the file cannot be drawn.
     Bitmap Rasterize(int width, int height) const;
 
 private:
+    struct Prepared
+    {
+        int step = 0;
+        Bitmap picture;
+    };
+
+    std::pair<int, int> RasterSize(int step) const;
+    Bitmap RasterizeAt(int step) const;
+    // Made ahead or now.
+    Bitmap TakePicture(int step) const;
+
     std::string _name;
     std::string svg;
     Vector2 _size;
@@ -51,6 +70,7 @@ private:
 
     mutable std::map<int, std::optional<Rect>> regionsByStep;
     mutable unsigned atlasGeneration = 0;
+    mutable std::vector<Prepared> prepared;
 };
 
 }

@@ -1,5 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace Vantra
 {
 
@@ -13,6 +19,18 @@ void SpriteRenderer::Describe(Fields& fields)
 {
     Renderer::Describe(fields);
     fields("sprite", _sprite);
+}
+
+void SpriteRenderer::PrepareScales(const Transform& animated, float lowest, float highest) const
+{
+    const Ref<Camera> camera = Camera::Main();
+    const Vector2 scale = animated.localScale();
+    const float present = std::max(std::abs(scale.x), std::abs(scale.y));
+    if (!_sprite || !camera || present <= 0)
+        return;
+    const Affine toPixels = camera->PixelsToWorld(Screen::size()).Inverse() * transform().LocalToWorld();
+    const float unit = _sprite->ScaleIn(toPixels) / present;
+    _sprite->PrepareScales(unit * lowest, unit * highest);
 }
 
 void SpriteRenderer::Draw(DrawList& list)

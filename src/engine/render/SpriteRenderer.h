@@ -12,6 +12,10 @@ public:
     const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> value);
 
+    // Rasterises the sprite ahead for every size it will take, as the main camera shows it now, while the local scale
+    // of `animated`, this object or one above it, goes from `lowest` to `highest`. Nothing when that scale is zero.
+    void PrepareScales(const Transform& animated, float lowest, float highest) const;
+
     void Describe(Fields& fields) override;
 
 private:

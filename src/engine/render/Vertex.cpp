@@ -1,6 +1,7 @@
 #include "engine/render/Vertex.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Vantra
 {
@@ -16,11 +17,18 @@ void AppendQuad(VertexStream& stream, const Rect& rect, const Rect& uv, Color32 
 
 void AppendQuad(VertexStream& stream, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d)
 {
-    stream.insert(stream.end(), {a, b, c, a, c, d});
+    // Copied first, since a corner may lie in the stream. Then one at a time: a range insert costs more than the
+    // copies, and this runs for every quad of every frame.
+    const std::array corners{a, b, c, a, c, d};
+    for (const Vertex& corner : corners)
+        stream.push_back(corner);
 }
 
 Color32 Modulate(Color32 color, Color tint)
 {
+    // By far the most common tint, which leaves every channel as it is.
+    if (tint.r >= 1 && tint.g >= 1 && tint.b >= 1 && tint.a >= 1)
+        return color;
     const auto scale = [](std::uint8_t channel, float factor) {
         // In fixed point, and written so that NaN gives 0.
         constexpr int one = 1 << 16;

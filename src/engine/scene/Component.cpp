@@ -10,11 +10,9 @@
 namespace Vantra
 {
 
-SceneObject& Component::object() const
+void Component::ThrowOrphaned() const
 {
-    if (!owner)
-        throw NullReference("Use of a " + TypeName(typeid(*this)) + " that has no scene object");
-    return *owner;
+    throw NullReference("Use of a " + TypeName(typeid(*this)) + " that has no scene object");
 }
 
 Transform& Component::transform() const
@@ -45,6 +43,7 @@ void Component::DestroyNow()
     const auto home = Share(owner);
     Die();
     std::erase(home->_components, self);
+    home->ComponentsChanged();
     owner = nullptr;
 }
 

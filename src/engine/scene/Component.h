@@ -20,7 +20,12 @@ class Component : public Object
 {
 public:
     // Throws NullReference once the component has been taken off its object, or the object has been freed.
-    SceneObject& object() const;
+    SceneObject& object() const
+    {
+        if (!owner)
+            ThrowOrphaned();
+        return *owner;
+    }
     Transform& transform() const;
 
     bool enabled() const { return _enabled; }
@@ -79,6 +84,7 @@ private:
     virtual void Update();
     virtual void LateUpdate();
 
+    [[noreturn]] void ThrowOrphaned() const;
     void Refresh();
     void Die();
     void StepRoutines();

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace Vantra
@@ -175,6 +176,7 @@ void SceneObject::Link(SceneObject* parent)
 {
     _parent = parent;
     Siblings().push_back(Share(this));
+    ResetWorldPoses();
 }
 
 void SceneObject::Unlink()
@@ -185,12 +187,22 @@ void SceneObject::Unlink()
     if (found != siblings.rend())
         siblings.erase(std::next(found).base());
     _parent = nullptr;
+    ResetWorldPoses();
+}
+
+std::uint64_t SceneObject::NextKindBit()
+{
+    constexpr int bits = 64;
+    static std::atomic<int> next = 0;
+    const int bit = next++;
+    return bit < bits ? std::uint64_t{1} << bit : 0;
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component)
 {
     component->owner = this;
     _components.push_back(std::move(component));
+    ComponentsChanged();
 }
 
 void SceneObject::AddLive(const std::shared_ptr<Component>& component)
@@ -225,13 +237,39 @@ void SceneObject::PropagateActivity(std::vector<std::shared_ptr<Component>>& aff
 
 void SceneObject::NotifyTransformChanged()
 {
+    // First, so that no listener reads a pose that is gone.
+    ForgetWorldPoses();
+    TellTransformChanged();
+}
+
+void SceneObject::TellTransformChanged()
+{
     for (const auto& component : _components)
     {
         if (component->watchesTransform)
             component->OnTransformChanged();
     }
     for (const auto& child : _children)
-        child->NotifyTransformChanged();
+        child->TellTransformChanged();
+}
+
+void SceneObject::ForgetWorldPoses()
+{
+    // Nothing below an unknown pose is known.
+    Transform& pose = transform();
+    if (!std::exchange(pose.worldKnown, false))
+        return;
+    for (const auto& child : _children)
+        child->ForgetWorldPoses();
+}
+
+void SceneObject::ResetWorldPoses()
+{
+    Transform& pose = transform();
+    pose.worldKnown = false;
+    pose.keeping = Transform::WorldKeeping::Unknown;
+    for (const auto& child : _children)
+        child->ResetWorldPoses();
 }
 
 }

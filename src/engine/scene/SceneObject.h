@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,15 +112,20 @@ public:
         return Peek<T>();
     }
 
-    // As Get, without the cost of a Ref: for code that runs for every object in every frame.
+    // As Get, without the cost of a Ref: for code that runs for every object in every frame. That the object has no T
+    // is kept until its components change.
     template <class T>
     T* Peek() const
     {
+        static const std::uint64_t kind = NextKindBit();
+        if (absentKinds & kind)
+            return nullptr;
         for (const auto& component : _components)
         {
-            if (T* const found = dynamic_cast<T*>(component.get()))
+            if (T* const found = As<T>(component.get()))
                 return found;
         }
+        absentKinds |= kind;
         return nullptr;
     }
 
@@ -180,7 +187,7 @@ private:
     {
         for (const auto& component : _components)
         {
-            if (T* const match = dynamic_cast<T*>(component.get()))
+            if (T* const match = As<T>(component.get()))
                 found.emplace_back(match);
         }
     }
@@ -196,6 +203,10 @@ private:
         }
     }
 
+    // A bit of its own for each of the first 64 types that are looked for, and then none.
+    static std::uint64_t NextKindBit();
+    void ComponentsChanged() { absentKinds = 0; }
+
     List& Siblings() const;
     void Link(SceneObject* parent);
     void Unlink();
@@ -204,10 +215,16 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<std::shared_ptr<Component>>& affected);
     void NotifyTransformChanged();
+    void TellTransformChanged();
+    // The world poses kept in this subtree; the second forgets too whether they may be kept, for another parent.
+    void ForgetWorldPoses();
+    void ResetWorldPoses();
 
     SceneObject* _parent = nullptr;
     List _children;
     std::vector<std::shared_ptr<Component>> _components;
+    // The kinds of component that Peek found missing.
+    mutable std::uint64_t absentKinds = 0;
     Layer _layer = Layer::Default;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

@@ -26,6 +26,17 @@ void Transform::SetLocalRotation(float degrees)
     NotifyChanged();
 }
 
+void Transform::SetLocalPose(Vector2 position, float degrees)
+{
+    heldNotice = _rotation != degrees;
+    _rotation = degrees;
+    holdsNotice = true;
+    SetLocalPosition(position);
+    holdsNotice = false;
+    if (heldNotice)
+        NotifyChanged();
+}
+
 void Transform::SetLocalScale(Vector2 value)
 {
     if (_scale.IsExactly(value))
@@ -64,6 +75,15 @@ Vector2 Transform::scale() const
     return above ? above->scale() * localScale() : localScale();
 }
 
+void Transform::SetPose(Vector2 position, float degrees)
+{
+    const Transform* above = parent();
+    if (above)
+        SetLocalPose(above->InverseTransformPoint(position), degrees - above->rotation());
+    else
+        SetLocalPose(position, degrees);
+}
+
 void Transform::ResetLocal()
 {
     SetLocalPosition(Vector2::zero);
@@ -74,7 +94,14 @@ void Transform::ResetLocal()
 
 Affine Transform::LocalToParent() const
 {
-    Affine pose = Affine::FromPose(localPosition(), localRotation(), localScale());
+    // A pose is read far more often than it is written.
+    if (const float degrees = localRotation(); degrees != turnDegrees)
+    {
+        turnDegrees = degrees;
+        turn = Vector2::FromAngle(degrees);
+    }
+    const Vector2 scale = localScale();
+    Affine pose{turn * scale.x, turn.Perpendicular() * scale.y, localPosition()};
     if (!_tilt.IsExactly(Vector2::zero))
     {
         const Vector2 foreshortening{Vector2::FromAngle(_tilt.y).x, Vector2::FromAngle(_tilt.x).x};
@@ -86,8 +113,32 @@ Affine Transform::LocalToParent() const
 
 Affine Transform::LocalToWorld() const
 {
+    if (worldKnown)
+        return world;
     const Transform* above = parent();
-    return above ? above->LocalToWorld() * LocalToParent() : LocalToParent();
+    const Affine pose = above ? above->LocalToWorld() * LocalToParent() : LocalToParent();
+    if (KeepsWorld())
+    {
+        world = pose;
+        worldKnown = true;
+    }
+    return pose;
+}
+
+bool Transform::KeepsWorld() const
+{
+    if (keeping == WorldKeeping::Unknown)
+    {
+        const Transform* above = parent();
+        keeping = !DerivesPose() && (!above || above->KeepsWorld()) ? WorldKeeping::Kept : WorldKeeping::Computed;
+    }
+    return keeping == WorldKeeping::Kept;
+}
+
+void Transform::SetTilt(Vector2 degrees)
+{
+    _tilt = degrees;
+    object().ForgetWorldPoses();
 }
 
 Transform* Transform::parent() const
@@ -106,6 +157,11 @@ void Transform::Describe(Fields& fields)
 
 void Transform::NotifyChanged()
 {
+    if (holdsNotice)
+    {
+        heldNotice = true;
+        return;
+    }
     object().NotifyTransformChanged();
 }
 

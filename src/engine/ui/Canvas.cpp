@@ -8,6 +8,8 @@
 #include "engine/ui/Pointers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 namespace Vantra
@@ -29,7 +31,7 @@ CanvasState Modified(CanvasState state, const SceneObject& object)
 {
     for (const auto& component : object.components())
     {
-        const auto* const modifier = dynamic_cast<const CanvasModifier*>(component.get());
+        const auto* const modifier = As<const CanvasModifier>(component.get());
         if (modifier && modifier->IsActiveAndEnabled())
             modifier->Modify(state);
     }
@@ -75,26 +77,62 @@ bool CatchesPointers(const std::shared_ptr<Component>& component)
 {
     if (!component->IsActiveAndEnabled())
         return false;
-    const auto* const graphic = dynamic_cast<const Graphic*>(component.get());
-    return (graphic && graphic->raycastTarget) || dynamic_cast<const IPointerHandler*>(component.get()) ||
-           dynamic_cast<const IDragHandler*>(component.get());
+    const auto* const graphic = As<const Graphic>(component.get());
+    return (graphic && graphic->raycastTarget) || As<const IPointerHandler>(component.get()) ||
+           As<const IDragHandler>(component.get());
 }
 
-SceneObject* RaycastBranch(SceneObject& branch, const CanvasState& state, Vector2 pixel)
+// Bit i stands for pixels[i]. A walk takes at most this many.
+using PixelSet = std::uint64_t;
+constexpr std::size_t pixelsPerWalk = 64;
+
+PixelSet Bit(std::size_t index)
 {
-    if (!state.blocksRaycasts || !state.clip.Contains(pixel))
-        return nullptr;
-    for (auto next = branch.children().rbegin(); next != branch.children().rend(); ++next)
+    return PixelSet{1} << index;
+}
+
+// Those of `open` that have no hit yet.
+PixelSet Unhit(PixelSet open, std::span<SceneObject* const> hits)
+{
+    for (std::size_t index = 0; index < hits.size(); ++index)
+    {
+        if (hits[index])
+            open &= ~Bit(index);
+    }
+    return open;
+}
+
+// Gives each pixel of `open` the frontmost element in the branch that catches it, as long as it has none.
+void RaycastBranch(SceneObject& branch, const CanvasState& state, std::span<const Vector2> pixels, PixelSet open,
+                   std::span<SceneObject*> hits)
+{
+    if (!state.blocksRaycasts)
+        return;
+    for (std::size_t index = 0; index < pixels.size(); ++index)
+    {
+        if (!state.clip.Contains(pixels[index]))
+            open &= ~Bit(index);
+    }
+    for (auto next = branch.children().rbegin(); open && next != branch.children().rend(); ++next)
     {
         SceneObject& child = **next;
-        if (SceneObject* hit = ContinuesCanvas(child) ? RaycastBranch(child, ChildState(state, child), pixel) : nullptr)
-            return hit;
+        if (ContinuesCanvas(child))
+        {
+            RaycastBranch(child, ChildState(state, child), pixels, open, hits);
+            open = Unhit(open, hits);
+        }
     }
 
     const RectTransform* const rect = RectTransform::Of(branch);
     const bool hasArea = Cross(state.toPixels.xAxis, state.toPixels.yAxis) != 0;
-    const bool isUnder = rect && hasArea && rect->rect().Contains(state.toPixels.Inverse().TransformPoint(pixel));
-    return isUnder && std::ranges::any_of(branch.components(), CatchesPointers) ? &branch : nullptr;
+    if (!open || !rect || !hasArea || !std::ranges::any_of(branch.components(), CatchesPointers))
+        return;
+    const Affine toLocal = state.toPixels.Inverse();
+    for (std::size_t index = 0; index < pixels.size(); ++index)
+    {
+        if ((open & Bit(index)) && rect->rect().Contains(toLocal.TransformPoint(pixels[index])))
+            hits[index] = &branch;
+    }
 }
 
 bool MayShow(const Graphic& graphic, const CanvasState& state)
@@ -146,14 +184,25 @@ Affine Canvas::LocalToScreen(const SceneObject& object)
 
 Ref<SceneObject> Canvas::Raycast(Vector2 pixel)
 {
+    return Raycast(std::span(&pixel, 1)).front();
+}
+
+std::vector<Ref<SceneObject>> Canvas::Raycast(std::span<const Vector2> pixels)
+{
     std::vector<Canvas*> canvases = ActiveList<Canvas>::All();
     std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return b->IsDrawnBefore(*a); });
-    for (const Canvas* const canvas : canvases)
+    std::vector<SceneObject*> hits(pixels.size());
+    for (std::size_t first = 0; first < pixels.size(); first += pixelsPerWalk)
     {
-        if (SceneObject* const hit = RaycastBranch(canvas->object(), PointingStateAt(canvas->object()), pixel))
-            return hit;
+        const std::size_t count = std::min(pixelsPerWalk, pixels.size() - first);
+        const auto some = pixels.subspan(first, count);
+        const auto theirHits = std::span(hits).subspan(first, count);
+        const PixelSet all = count == pixelsPerWalk ? ~PixelSet{0} : Bit(count) - 1;
+        for (auto canvas = canvases.begin(); canvas != canvases.end() && Unhit(all, theirHits); ++canvas)
+            RaycastBranch((*canvas)->object(), PointingStateAt((*canvas)->object()), some, Unhit(all, theirHits),
+                          theirHits);
     }
-    return nullptr;
+    return {hits.begin(), hits.end()};
 }
 
 void Canvas::AnnounceMoves()
@@ -216,7 +265,7 @@ void Canvas::DrawBranch(const SceneObject& branch, const CanvasState& state, Dra
         return;
     for (const auto& component : branch.components())
     {
-        auto* const graphic = dynamic_cast<Graphic*>(component.get());
+        auto* const graphic = As<Graphic>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled() || !MayShow(*graphic, state))
             continue;
         graphic->BuildMesh(stream, state.toPixels);

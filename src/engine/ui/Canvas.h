@@ -6,6 +6,9 @@
 #include "engine/ui/CanvasState.h"
 #include "engine/ui/RectTransform.h"
 
+#include <span>
+#include <vector>
+
 namespace Vantra
 {
 
@@ -39,6 +42,8 @@ public:
     static Affine LocalToScreen(const SceneObject& object);
     // The frontmost element that catches a pointer at that screen position.
     static Ref<SceneObject> Raycast(Vector2 pixel);
+    // The same for several positions, in one walk over the canvases.
+    static std::vector<Ref<SceneObject>> Raycast(std::span<const Vector2> pixels);
 
     // Tells what lies below the screen canvases when the camera or the screen has moved them. The frame loop calls it.
     static void AnnounceMoves();

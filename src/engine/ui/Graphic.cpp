@@ -11,7 +11,7 @@ void Graphic::BuildMesh(VertexStream& stream, const Affine& toPixels)
     Populate(stream, rectTransform().rect(), toPixels);
     for (const auto& component : object().components())
     {
-        auto* const effect = dynamic_cast<MeshEffect*>(component.get());
+        auto* const effect = As<MeshEffect>(component.get());
         if (effect && effect->IsActiveAndEnabled())
             effect->ModifyMesh(stream);
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Vantra
 {
@@ -58,7 +59,7 @@ Ref<Component> HandlerOf(Ref<SceneObject> object)
     {
         for (const auto& component : object->components())
         {
-            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+            if (component->IsActiveAndEnabled() && As<Handler>(component.get()))
                 return component;
         }
     }
@@ -70,7 +71,7 @@ template <class Handler, class Parameter, class Argument>
 void Send(const Ref<Component>& component, void (Handler::*method)(Parameter), const Argument& argument)
 {
     if (component && component->IsActiveAndEnabled())
-        Guarded([&] { (dynamic_cast<Handler&>(*component).*method)(argument); });
+        Guarded([&] { (As<Handler>(component.Get())->*method)(argument); });
 }
 
 void Drag(Press& press, const PointerEvent& pointer)
@@ -154,23 +155,24 @@ bool IsOverUI(int pointerId)
 
 void Dispatch()
 {
+    // The mouse first, then the touches.
+    std::vector<Vector2> positions{Input::mousePosition()};
+    const std::vector<Touch> touches = Input::touches();
+    for (const Touch& touch : touches)
+        positions.push_back(touch.position);
+    const std::vector<Ref<SceneObject>> under = Canvas::Raycast(positions);
+
     auto& overUI = ProcessWide<State>().overUI;
     overUI.clear();
-    const auto locate = [&overUI](int id, Vector2 position) {
-        const Ref<SceneObject> under = Canvas::Raycast(position);
-        if (under)
-            overUI.push_back(id);
-        return under;
-    };
+    for (std::size_t index = 0; index < under.size(); ++index)
+    {
+        if (under[index])
+            overUI.push_back(index == 0 ? mouseId : touches[index - 1].id);
+    }
 
-    const Ref<SceneObject> underMouse = locate(mouseId, Input::mousePosition());
-    std::vector<std::pair<Touch, Ref<SceneObject>>> touches;
-    for (const Touch& touch : Input::touches())
-        touches.emplace_back(touch, locate(touch.id, touch.position));
-
-    FollowMouse(underMouse);
-    for (const auto& [touch, under] : touches)
-        Follow(touch, under);
+    FollowMouse(under.front());
+    for (std::size_t index = 0; index < touches.size(); ++index)
+        Follow(touches[index], under[index + 1]);
 }
 
 }

@@ -163,7 +163,7 @@ std::array<Vector2, 4> RectTransform::WorldCorners() const
 
 RectTransform* RectTransform::parentRect() const
 {
-    return dynamic_cast<RectTransform*>(parent());
+    return As<RectTransform>(parent());
 }
 
 Vector2 RectTransform::localPosition() const

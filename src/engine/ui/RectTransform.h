@@ -32,7 +32,7 @@ class RectTransform final : public Transform
 {
 public:
     // Null when the object has a plain transform.
-    static RectTransform* Of(const SceneObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+    static RectTransform* Of(const SceneObject& object) { return As<RectTransform>(&object.transform()); }
     // Throws NullReference when the component's object has a plain transform.
     static RectTransform& Of(const Component& component);
 
@@ -76,6 +76,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    // From the anchors, the parent's rectangle and the canvas.
+    bool DerivesPose() const override { return true; }
     friend class Canvas;
 
     const Canvas* ScreenCanvas() const;

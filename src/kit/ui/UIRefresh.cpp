@@ -1,5 +1,6 @@
 #include "kit/ui/UIRefresh.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 
@@ -18,6 +19,8 @@ struct Broadcast
     std::vector<std::function<void()>> onCompleteRefresh;
     bool refreshExecuting = false;
     bool uiRefreshMute = false;
+    bool refreshPending = false;
+    bool hooked = false;
 };
 
 }
@@ -65,6 +68,19 @@ void RefreshUI()
 
     for (const auto& change : std::exchange(broadcast.onCompleteRefresh, {}))
         Guarded(change);
+}
+
+void RefreshUILater()
+{
+    auto& broadcast = ProcessWide<Broadcast>();
+    if (broadcast.uiRefreshMute || broadcast.refreshExecuting)
+        return;
+    broadcast.refreshPending = true;
+    if (!std::exchange(broadcast.hooked, true))
+        Engine::onLateUpdate().Add([&broadcast] {
+            if (std::exchange(broadcast.refreshPending, false))
+                RefreshUI();
+        });
 }
 
 void MuteRefresh(bool mute)

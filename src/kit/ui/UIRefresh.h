@@ -43,6 +43,8 @@ void RemoveRefresh(const Ref<IUIRefresh>& listener);
 // Refreshes every listener in the order in which they were added. A call from inside a pass is dropped.
 // A listener that throws is logged and ends the pass.
 void RefreshUI();
+// As RefreshUI, but once late in the frame however often it is asked for: for what comes many at a time, such as coins.
+void RefreshUILater();
 void MuteRefresh(bool mute);
 
 }

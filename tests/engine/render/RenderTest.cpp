@@ -172,6 +172,24 @@ TEST_F(Render, MoreHugeSpritesThanTheAtlasHoldsAreAllDrawn)
     EXPECT_EQ(Build().vertices().size(), count * 6u);
 }
 
+TEST_F(Render, SizesPreparedAheadLeaveTheAtlasAloneUntilTheyAreDrawn)
+{
+    const auto square = AddSquare({}, Color::red);
+    square->SetSprite(std::make_shared<Sprite>(
+        "fresh", R"(<svg width="20" height="20"><rect width="20" height="20" fill="#fff"/></svg>)"));
+    const float rest = square->transform().localScale().x;
+    EXPECT_EQ(PixelAt({}), red);
+    Atlas::Shared().TakeUploads();
+
+    square->PrepareScales(square->transform(), 0, rest * 2);
+    EXPECT_TRUE(Atlas::Shared().TakeUploads().empty());
+    for (const float factor : {1.9f, 0.7f})
+    {
+        square->transform().SetLocalScale(rest * factor);
+        EXPECT_EQ(PixelAt({}), red) << factor;
+    }
+}
+
 TEST_F(Render, EverySpriteCanBeDrawnAndAMissingOneIsReportedOnce)
 {
     for (const std::string& name : Sprite::Names())

@@ -155,6 +155,93 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose)
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+// Counts how often its transform is said to have changed.
+struct PoseWatcher : Component
+{
+    int changes = 0;
+
+    void Awake() override { WatchTransform(); }
+    void OnTransformChanged() override { ++changes; }
+};
+
+TEST_F(SceneTest, APoseIsWrittenWithOneNotice)
+{
+    const auto parent = LoadScene("- {name: Parent, position: [3, 1], rotation: -90, scale: 2}");
+    const auto child = LoadScene("- {name: Child}");
+    const auto apart = LoadScene("- {name: Apart}");
+    child->SetParent(parent);
+    apart->SetParent(parent);
+    const auto watcher = child->Add<PoseWatcher>();
+
+    child->transform().SetPose({3, 5}, 10);
+    apart->transform().SetPosition({3, 5});
+    apart->transform().SetRotation(10);
+    EXPECT_EQ(watcher->changes, 1);
+    EXPECT_EQ(child->transform().localPosition(), apart->transform().localPosition());
+    EXPECT_EQ(child->transform().localRotation(), apart->transform().localRotation());
+
+    child->transform().SetLocalPose(child->transform().localPosition(), 40);
+    child->transform().SetLocalPose({1, 1}, 40);
+    child->transform().SetLocalPose({1, 1}, 40);
+    EXPECT_EQ(watcher->changes, 3);
+    EXPECT_EQ(child->transform().localPosition(), (Vector2{1, 1}));
+    EXPECT_EQ(child->transform().localRotation(), 40);
+}
+
+TEST_F(SceneTest, AComponentIsFoundAsSoonAsItIsAddedAndMissedOnceItIsGone)
+{
+    const auto object = LoadScene("- {name: Object}");
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(object->Peek<PoseWatcher>(), nullptr);
+        EXPECT_EQ(object->Get<Component>(), &object->transform());
+        const auto watcher = object->Add<PoseWatcher>();
+        EXPECT_EQ(object->Peek<PoseWatcher>(), watcher.Get());
+        EXPECT_EQ(object->GetAll<Component>().size(), 2);
+        watcher->DestroyNow();
+        EXPECT_EQ(object->Get<PoseWatcher>(), nullptr);
+    }
+}
+
+// The world pose as it is when nothing is kept.
+Affine Fresh(const Transform& pose)
+{
+    return pose.parent() ? Fresh(*pose.parent()) * pose.LocalToParent() : pose.LocalToParent();
+}
+
+TEST_F(SceneTest, AWorldPoseFollowsEveryChangeAbove)
+{
+    const auto top = LoadScene("- {name: Top, position: [3, 1], rotation: -90, scale: 2}");
+    const auto middle = LoadScene("- {name: Middle, position: [1, 0], rotation: 30}");
+    const auto leaf = LoadScene("- {name: Leaf, position: [0, 2]}");
+    middle->SetParent(top, Keep::LocalPose);
+    leaf->SetParent(middle, Keep::LocalPose);
+    const Transform& pose = leaf->transform();
+    const auto expectCurrent = [&](const char* after) {
+        const Affine kept = pose.LocalToWorld();
+        const Affine fresh = Fresh(pose);
+        EXPECT_TRUE(kept.xAxis.IsExactly(fresh.xAxis) && kept.yAxis.IsExactly(fresh.yAxis) &&
+                    kept.origin.IsExactly(fresh.origin))
+            << after;
+    };
+
+    expectCurrent("reading");
+    top->transform().SetLocalPosition({5, 5});
+    expectCurrent("moving the top");
+    middle->transform().SetLocalPose({2, 1}, 45);
+    expectCurrent("posing the middle");
+    top->transform().SetLocalScale(3);
+    expectCurrent("scaling the top");
+    top->transform().SetTilt({0, 30});
+    expectCurrent("tilting the top");
+    middle->SetParent(nullptr, Keep::LocalPose);
+    expectCurrent("taking the middle away");
+    middle->SetParent(top, Keep::WorldPose);
+    expectCurrent("giving it back");
+    middle->DestroyNow();
+    expectCurrent("destroying the middle");
+}
+
 TEST_F(SceneTest, ATemplateBuildsOnAnotherAndItsCloneRefersToItself)
 {
     AddTemplates(R"(

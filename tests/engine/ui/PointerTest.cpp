@@ -110,6 +110,15 @@ TEST_F(Pointing, TheFrontmostCatcherWins)
             {name: Flat, rect: {size: 500, scale: 0}, components: {Button: {}}})");
     for (const auto& [x, name] : {std::pair{0.f, "Lifted"}, {40.f, "Cover"}, {70.f, "Back"}})
         EXPECT_EQ(Canvas::Raycast(middle + Vector2{x, 0})->name, name);
+    // Several pointers in one walk find what each would find alone, nothing included.
+    std::vector<Vector2> pixels;
+    for (const float x : {70.f, 0.f, 400.f, 40.f, 0.f})
+        pixels.push_back(middle + Vector2{x, 0});
+    const auto hits = Canvas::Raycast(pixels);
+    ASSERT_EQ(hits.size(), pixels.size());
+    EXPECT_FALSE(hits[2]);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        EXPECT_EQ(hits[i], Canvas::Raycast(pixels[i])) << i;
 
     LoadScene(R"(
 - {name: Camera, position: [0, 50], components: {Camera: {orthographicSize: 4.8}}}

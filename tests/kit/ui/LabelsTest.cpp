@@ -1,5 +1,7 @@
 #include "kit/ui/UITest.h"
 
+#include "kit/ui/UIRefresh.h"
+
 #include "engine/core/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/text/Font.h"
@@ -62,6 +64,28 @@ TEST_F(LabelsTest, AMaskHoldsOnlyForExactlyOne)
         EXPECT_EQ(object->Find("A")->activeSelf(), holds) << expression;
         EXPECT_EQ(!TakeErrors().empty(), logs) << expression;
     }
+}
+
+TEST_F(LabelsTest, RefreshesAskedForLaterComeOnceLateInTheFrame)
+{
+    RunFrames();
+    int refreshes = 0;
+    const auto listener = std::make_shared<UIRefresh>([&] { ++refreshes; });
+    AddRefresh(listener);
+    for (int coin = 0; coin < 3; ++coin)
+        RefreshUILater();
+    EXPECT_EQ(refreshes, 0);
+    RunFrames();
+    EXPECT_EQ(refreshes, 1);
+    RunFrames(2);
+    EXPECT_EQ(refreshes, 1);
+
+    MuteRefresh(true);
+    RefreshUILater();
+    MuteRefresh(false);
+    RunFrames();
+    EXPECT_EQ(refreshes, 1);
+    RemoveRefresh(listener);
 }
 
 struct LanguageTest : UITest

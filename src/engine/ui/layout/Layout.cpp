@@ -37,9 +37,9 @@ void CollectControllers(const SceneObject& object, std::vector<LayoutController*
     const auto firstOwn = std::ssize(found);
     for (const auto& component : object.components())
     {
-        auto* const controller = dynamic_cast<LayoutController*>(component.get());
+        auto* const controller = As<LayoutController>(component.get());
         if (controller && controller->enabled() && RectTransform::Of(object))
-            found.insert(dynamic_cast<LayoutGroup*>(controller) ? found.end() : found.begin() + firstOwn, controller);
+            found.insert(As<LayoutGroup>(controller) ? found.end() : found.begin() + firstOwn, controller);
     }
     for (const auto& child : object.children())
     {

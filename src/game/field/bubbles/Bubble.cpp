@@ -129,10 +129,21 @@ void Bubble::ToCoins(bool bonus)
         const auto pay = [coins, self = Share(this)] {
             UserProfile::Current().AddCoins(coins);
             self->events().onAddCoins(coins);
-            RefreshUI();
+            RefreshUILater();
         };
         Launch(*space, {bonus ? "BonusCoinCollectionEffect" : "CoinCollectionEffect", position(), icon, pay});
     }
+}
+
+void Bubble::PrepareLook() const
+{
+    // As the pop clip takes it: up to this much larger, and down to nothing.
+    constexpr float popGrowth = 1.3f;
+    const auto look = bubbleBody ? bubbleBody->object().Find("Look") : nullptr;
+    if (!look)
+        return;
+    for (const auto& renderer : look->GetAllInChildren<SpriteRenderer>(Inactive::Include))
+        renderer->PrepareScales(look->transform(), 0, popGrowth);
 }
 
 Color Bubble::GetColor() const

@@ -59,6 +59,8 @@ public:
     bool Hit() override;
     // Pays its score and coins, for falling out of the field.
     void ToCoins(bool bonus);
+    // Rasterises its look ahead for the sizes that popping takes it through, so that an avalanche does not wait.
+    void PrepareLook() const;
 
     virtual BubbleMaterialProperty GetMaterialProperty() const { return BubbleMaterialProperty::None; }
     bool Is(BubbleMaterialProperty property) const { return HasAny(GetMaterialProperty(), property); }

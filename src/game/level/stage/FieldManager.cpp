@@ -1,6 +1,7 @@
 #include "game/level/stage/FieldManager.h"
 
 #include "engine/core/Log.h"
+#include "game/field/bubbles/Bubble.h"
 #include "game/field/colors/ColorMask.h"
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/content/BubbleLevelContent.h"
@@ -55,6 +56,9 @@ Coroutine FieldManager::BuildStage(float Y)
     const bool invert = pattern->allowToInvert && ZRandom::main().Chance(0.5f);
     co_yield Complete(std::make_shared<StageRun>(space, pattern, Y, invert)->Build(),
                       DelayedAccess(buildBudgetSeconds));
+
+    for (const auto& bubble : context->GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)))
+        bubble->PrepareLook();
 
     const auto edges = context->Get<LevelEdges>();
     edges->offset = Y;

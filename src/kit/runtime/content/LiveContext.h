@@ -81,7 +81,7 @@ public:
         {
             for (std::size_t i = 0; inherits && i < arguments.size(); ++i)
             {
-                if (A* const value = dynamic_cast<A*>(arguments[i].object))
+                if (A* const value = As<A>(arguments[i].object))
                     return {arguments[i].value, value};
             }
         }
@@ -201,7 +201,7 @@ private:
     T* Search(const ILiveContexted* original, Visitor&& stopsAt) const
     {
         static const std::size_t slot = NextTypeSlot();
-        const Index& index = IndexAt(slot, [](ILiveContexted* item) -> void* { return dynamic_cast<T*>(item); });
+        const Index& index = IndexAt(slot, [](ILiveContexted* item) -> void* { return As<T>(item); });
         // Indexed, so that a condition that changes the members cannot break the walk.
         for (std::size_t i = 0; i < index.entries.size(); ++i)
         {

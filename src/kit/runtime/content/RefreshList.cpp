@@ -7,13 +7,13 @@ namespace Zerith
 
 void JoinRefreshList(Object& object)
 {
-    if (auto* const listener = dynamic_cast<IUIRefresh*>(&object))
+    if (auto* const listener = As<IUIRefresh>(&object))
         AddRefresh(listener);
 }
 
 void LeaveRefreshList(Object& object)
 {
-    if (auto* const listener = dynamic_cast<IUIRefresh*>(&object))
+    if (auto* const listener = As<IUIRefresh>(&object))
         RemoveRefresh(listener);
 }
 

@@ -1,5 +1,6 @@
 #include "kit/runtime/spaces/Space.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/scene/SceneObject.h"
@@ -228,6 +229,7 @@ Coroutine Space::Updating()
     onAddItem.Clear();
     _context->KillEverything();
     _context->Clear();
+    Engine::ReturnFreeMemory();
 }
 
 void Space::Update()
