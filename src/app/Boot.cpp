@@ -7,6 +7,7 @@
 #include "devtools/DevTools.h"
 #include "engine/scene/Resources.h"
 #include "kit/runtime/legacy/Content.h"
+#include "kit/serialization/GameSettings.h"
 #include "kit/ui/pages/UIManager.h"
 
 namespace Hexpop
@@ -14,8 +15,10 @@ namespace Hexpop
 
 void Boot(const BootOptions& options)
 {
-    CheckContent();
+    const auto restOfTheContent = CheckContent();
     RegisterTypes();
+    // Before anything could write it. A save that cannot be read ends the start here, and is left as it is.
+    GameSettings::Load(GameSettings::PassPhrase());
     ConnectServices(options.services);
     Resources::LoadTemplates();
     DevTools::Start(UIManager::Commands());
@@ -25,6 +28,8 @@ void Boot(const BootOptions& options)
 
     GameCore::Content::StartRuntime();
     OnLaunch::Launch(LaunchMethods());
+    // So that the log names every damaged file before the first frame.
+    restOfTheContent.wait();
 }
 
 }

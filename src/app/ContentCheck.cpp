@@ -7,10 +7,15 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
+#include <string>
+#include <vector>
 
 namespace Hexpop
 {
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -27,26 +32,36 @@ bool IsDispensable(std::string_view name)
 
 }
 
-void CheckContent()
+std::future<void> CheckContent()
 {
-    const auto& folder = Folders::Content();
-    const auto describe = [&](std::string_view name, std::string_view damage) {
+    const fs::path& folder = Folders::Content();
+    const auto describe = [&folder](std::string_view name, std::string_view damage) {
         return fmt::format("The content file {} {}. Build or install the game again.", (folder / name).string(),
                            damage);
     };
 
-    const auto index = ContentIndex::Load(folder);
-    if (!index)
+    auto loaded = ContentIndex::Load(folder);
+    if (!loaded)
         throw ContentError(describe(ContentIndex::fileName, "is missing or cut short"));
+    const auto index = std::make_shared<const ContentIndex>(std::move(*loaded));
 
+    std::vector<std::string> dispensable;
     for (const auto& name : index->files | std::views::keys)
     {
-        const auto damage = index->DamageOf(folder, name);
-        if (damage && !IsDispensable(name))
+        if (IsDispensable(name))
+            dispensable.push_back(name);
+        else if (const auto damage = index->DamageOf(folder, name))
             throw ContentError(describe(name, *damage));
-        if (damage)
-            Log::Write(LogType::Error, describe(name, *damage));
     }
+
+    // The most of the content, by far, and nothing that the start needs.
+    return std::async(std::launch::async, [index, folder, dispensable = std::move(dispensable), describe] {
+        for (const auto& name : dispensable)
+        {
+            if (const auto damage = index->DamageOf(folder, name))
+                Log::Write(LogType::Error, describe(name, *damage));
+        }
+    });
 }
 
 }

@@ -40,7 +40,15 @@ GameSettings& GameSettings::Load(std::string_view cryptKey)
     const CryptKey* const key = cryptKey.empty() ? nullptr : &CryptKey::Get(cryptKey);
     // The instance comes first, since a module may ask for it while it is being read.
     instance.reset(new GameSettings({Folders::Data() / fileName, key}));
-    instance->ReadFile();
+    try
+    {
+        instance->ReadFile();
+    }
+    catch (...)
+    {
+        instance.reset();
+        throw;
+    }
     return *instance;
 }
 

@@ -22,7 +22,8 @@ public:
     // The pass phrase of the game's own file, from the configuration.
     static std::string PassPhrase();
 
-    // The process's settings. The first call reads the file and fixes its key, and must give the pass phrase.
+    // The process's settings. The first call reads the file and fixes its key, and must give the pass phrase. It throws
+    // when the file exists but cannot be read, and then nothing is loaded.
     static GameSettings& Load(std::string_view cryptKey = {});
     // Settings of their own, read from any file.
     static std::shared_ptr<GameSettings> Open(SettingsFile file);
