@@ -5,6 +5,7 @@
 #include "app/ServiceWiring.h"
 #include "app/Types.h"
 #include "devtools/DevTools.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Resources.h"
 #include "kit/runtime/legacy/Content.h"
 #include "kit/serialization/GameSettings.h"
@@ -16,6 +17,7 @@ namespace Hexpop
 void Boot(const BootOptions& options)
 {
     const auto restOfTheContent = CheckContent();
+    Folders::CheckData();
     RegisterTypes();
     // Before anything could write it. A save that cannot be read ends the start here, and is left as it is.
     GameSettings::Load(GameSettings::PassPhrase());

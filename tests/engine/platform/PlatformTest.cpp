@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Url.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/resource.h>
 
 namespace Vantra
@@ -55,6 +57,15 @@ TEST_F(PlatformTest, AFailedReplacementLeavesTheOldFile)
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_TRUE(Files::List(dataFolder, ".tmp").empty());
     EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(PlatformFolders, WithoutHomeInTheEnvironmentTheSavesGoHomeAllTheSame)
+{
+    unsetenv("HOME");
+    setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    const passwd* const user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(Folders::Data(), std::filesystem::path(user->pw_dir) / ".local/share/hexpop");
 }
 
 TEST_F(PlatformTest, InputWithinOneFrameIsNotLost)
