@@ -17,11 +17,11 @@ namespace Hexpop
 void Boot(const BootOptions& options)
 {
     const auto restOfTheContent = CheckContent();
-    Folders::CheckData();
     RegisterTypes();
+    ConnectServices(options.services);
+    Folders::CheckData();
     // Before anything could write it. A save that cannot be read ends the start here, and is left as it is.
     GameSettings::Load(GameSettings::PassPhrase());
-    ConnectServices(options.services);
     Resources::LoadTemplates();
     DevTools::Start(UIManager::Commands());
 

@@ -19,7 +19,10 @@ refuses --services "$build/hexpop" --services real
 refuses display "$build/hexpop"
 refuses "--data-dir: needs the name of a folder" "$build/hexpop" --data-dir ''
 : >"$scratch/file"
-refuses "data folder $scratch/file is a file" env SDL_VIDEODRIVER=offscreen "$build/hexpop" --data-dir "$scratch/file"
+for services in offline sandbox; do
+    refuses "since $scratch/file is a file" env SDL_VIDEODRIVER=offscreen "$build/hexpop" --data-dir "$scratch/file" \
+        --services $services
+done
 
 mkdir "$scratch/bin"
 cp "$build/hexpop" "$scratch/bin"

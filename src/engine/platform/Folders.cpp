@@ -111,11 +111,14 @@ void SetData(fs::path folder)
 
 void CheckData()
 {
-    const fs::path& folder = Data();
-    std::error_code error;
-    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
-        throw std::runtime_error(
-            fmt::format("The data folder {} is a file: move it away, or give another --data-dir", folder.string()));
+    const fs::path folder = fs::absolute(Data());
+    for (fs::path part = folder; part != part.parent_path(); part = part.parent_path())
+    {
+        std::error_code error;
+        if (fs::exists(part, error) && !fs::is_directory(part, error))
+            throw std::runtime_error(
+                fmt::format("The data folder {} cannot be made, since {} is a file", folder.string(), part.string()));
+    }
 }
 
 }
