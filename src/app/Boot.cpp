@@ -10,6 +10,7 @@
 #include "kit/runtime/legacy/Content.h"
 #include "kit/serialization/GameSettings.h"
 #include "kit/ui/pages/UIManager.h"
+#include "services/shell/SavingTrouble.h"
 
 namespace Hexpop
 {
@@ -21,7 +22,7 @@ void Boot(const BootOptions& options)
     ConnectServices(options.services);
     Folders::CheckData();
     // Before anything could write it. A save that cannot be read ends the start here, and is left as it is.
-    GameSettings::Load(GameSettings::PassPhrase());
+    GameSettings::Load(GameSettings::PassPhrase()).onSavingFails.Add(SavingTrouble::Tell);
     Resources::LoadTemplates();
     DevTools::Start(UIManager::Commands());
 

@@ -190,17 +190,30 @@ TEST_F(GameSettingsTest, ClearKillsTheModulesAndIsSaved)
 TEST_F(GameSettingsTest, AFullDiskKeepsTheOldFileAndIsRetried)
 {
     const Ref<Purse> purse = Start();
+    int told = 0;
+    GameSettings::Load().onSavingFails.Add([&told] { ++told; });
     {
         const FileSizeLimit limit(16);
         SetCoins(purse, 6);
         RunSeconds(12);
     }
     EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(purse->writes, 3);
     EXPECT_EQ(StoredCoins(), 5);
 
     RunSeconds(5);
     EXPECT_EQ(StoredCoins(), 6);
+
+    // A new run of failures is told again, and what it costs on quitting.
+    const FileSizeLimit limit(16);
+    SetCoins(purse, 7);
+    RunFrames(2);
+    EXPECT_EQ(told, 2);
+    Application::onQuit()();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large"),
+                                          HasSubstr("The progress since the last save is lost. Cannot write")));
+    EXPECT_EQ(purse->writes, 6) << "quitting tries once more";
 }
 
 TEST_F(GameSettingsTest, AKillWhileSavingLeavesTheOldFileOrTheNew)
