@@ -1,6 +1,5 @@
 # A save that exists but cannot be read is no damage: the game says why in one line and leaves it as it is. Neither a
-# pipe nor a device in the place of a file holds up the start. Given one more argument N, it tries N saves damaged at
-# random, for scripts/soak.
+# pipe nor a device in the place of a file holds up the start.
 source "$(dirname "$0")/common.sh"
 
 save=$scratch/save
@@ -37,21 +36,37 @@ spoil() {
     done
 }
 
-if (($# == 2)); then
+# edit FILE puts numbers of every size into the profile, as a player with a text editor might.
+edit() {
+    # The key and the vector that the pass phrase of saves gives.
+    local cipher=(openssl enc -aes-256-cbc -base64 -A -K 029484f41f785b185839fc9366cb91a6857488e1492b5a274627511b19406b50
+        -iv 94ccc852498ad2e59fff9eac54a51128) numbers=(-2147483648 -500 -7 -1 0 1 3 5 6 999999 2147483647)
+    "${cipher[@]}" -d -in "$1" | sed -E "$(for key in bestScore coins playCount rateUsCount InitialCharge \
+        BubblesPerLevel Reflections ExtraBubbles Super Booster Task Life; do
+        echo "s/\"$key\":\"[^\"]*\"/\"$key\":\"${numbers[RANDOM % ${#numbers[@]}]}\"/;"
+    done)" | "${cipher[@]}" -out "$1.edited"
+    mv "$1.edited" "$1"
+}
+
+# With three more arguments, "damaged N SEED" or "edited N SEED", it plays on N saves spoilt at random, for scripts/soak.
+if (($# == 4)); then
+    RANDOM=$4
     play --coins 1524 >/dev/null
     cp "$save/GameSettings.zs" "$scratch/sound"
     kept=0
-    for ((round = 0; round < $2; round++)); do
-        rm -rf "$save"
-        mkdir "$save"
+    for ((round = 0; round < $3; round++)); do
         cp "$scratch/sound" "$save/GameSettings.zs"
-        spoil "$save/GameSettings.zs" $((round % 4 + 1))
-        line=$(play) || true
-        (($(field levels "$line") == 1)) || fail "round $round stopped the game: $(cat "$scratch/stderr")"
+        rm -f "$save"/GameSettings.zs.bad*
+        case $2 in
+        damaged) spoil "$save/GameSettings.zs" $((round % 4 + 1)) ;;
+        edited) edit "$save/GameSettings.zs" ;;
+        esac
+        line=$(start hexpop-autoplay --sessions 2 --max-levels 2 --skip-tutorial) || true
+        [[ $line == *'"stuck":0}' ]] || fail "round $round stopped the game: $(tail -n 5 "$scratch/stderr")"
         grep -qP '[^\t\x20-\x7e]' "$scratch/stderr" && fail "round $round logged noise: $(cat "$scratch/stderr")"
         [[ -f $save/GameSettings.zs.bad ]] && kept=$((kept + 1))
     done
-    echo "Of $2 damaged saves, $kept were kept aside and the rest read as sound"
+    echo "Of $3 $2 saves, $kept were kept aside as damaged, and every one was played on"
     exit
 fi
 
