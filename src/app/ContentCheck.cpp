@@ -7,6 +7,7 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
+
+constexpr std::size_t checkingThreads = 4;
 
 // The loss of one of these costs a picture, a sound, a level or some words. Any other could leave a page without a way
 // out, or have the player's save written back without what the lost file describes.
@@ -45,22 +48,33 @@ std::future<void> CheckContent()
         throw ContentError(describe(ContentIndex::fileName, "is missing or cut short"));
     const auto index = std::make_shared<const ContentIndex>(std::move(*loaded));
 
-    std::vector<std::string> dispensable;
-    for (const auto& name : index->files | std::views::keys)
+    // The most of the content, by far, and nothing that the start needs: it is shared among some threads, in turn by
+    // size, so that each has about as much to read.
+    std::vector<std::pair<std::uintmax_t, std::string>> dispensable;
+    for (const auto& [name, file] : index->files)
     {
         if (IsDispensable(name))
-            dispensable.push_back(name);
+            dispensable.emplace_back(file.size, name);
         else if (const auto damage = index->DamageOf(folder, name))
             throw ContentError(describe(name, *damage));
     }
+    std::ranges::sort(dispensable, std::greater{});
 
-    // The most of the content, by far, and nothing that the start needs.
-    return std::async(std::launch::async, [index, folder, dispensable = std::move(dispensable), describe] {
-        for (const auto& name : dispensable)
-        {
-            if (const auto damage = index->DamageOf(folder, name))
-                Log::Write(LogType::Error, describe(name, *damage));
-        }
+    std::vector<std::future<void>> shares;
+    for (std::size_t share = 0; share < checkingThreads; ++share)
+    {
+        shares.push_back(std::async(std::launch::async, [=] {
+            for (std::size_t each = share; each < dispensable.size(); each += checkingThreads)
+            {
+                const std::string& name = dispensable[each].second;
+                if (const auto damage = index->DamageOf(folder, name))
+                    Log::Write(LogType::Error, describe(name, *damage));
+            }
+        }));
+    }
+    return std::async(std::launch::deferred, [shares = std::move(shares)]() mutable {
+        for (auto& share : shares)
+            share.get();
     });
 }
 
