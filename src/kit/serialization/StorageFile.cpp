@@ -1,11 +1,9 @@
 #include "kit/serialization/StorageFile.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Config.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/crypt/CryptKey.h"
 #include "kit/utilities/crypt/CryptUtils.h"
-#include "kit/utilities/text/Strings.h"
 
 namespace Zerith
 {
@@ -21,20 +19,17 @@ void StorageFile::ReadInto(ISerializable& storage) const
     if (stored.empty())
         return;
     // A storage is reached from many places, so a damaged one costs a line of its own, which names it.
-    const auto report = [&](std::string_view damage, std::string_view reason) {
-        Log::Error("The content file {}/{} {}: {}", folder, fileName, damage, ToPrintable(reason));
-    };
     try
     {
         const Reader reader(encrypted ? CryptUtils::DecryptOrThrow(stored, CryptKey::Get(PassPhrase())) : stored,
                             Reader::Failures::Kept);
         storage.Deserialize(reader);
         if (const auto& failure = reader.firstFailure())
-            report("could not be read in full", *failure);
+            TextData::LogDamage(folder, fileName, "could not be read in full", *failure);
     }
     catch (const std::exception& error)
     {
-        report("cannot be read", error.what());
+        TextData::LogDamage(folder, fileName, "cannot be read", error.what());
     }
 }
 
