@@ -316,7 +316,7 @@ TEST_F(GameSettingsTest, AFileThatCannotBeReadIsNoDamageAndIsLeftAlone)
     EXPECT_FALSE(GameSettings::Load(GameSettings::PassPhrase()).isDirty()) << "nothing was loaded before";
 }
 
-TEST_F(GameSettingsTest, AHugeFileIsDamagedWithoutBeingRead)
+TEST_F(GameSettingsTest, AHugeFileIsDamagedUnreadAndWhatAKillLeftIsRemoved)
 {
     Files::Replace(path, "");
     fs::resize_file(path, std::uintmax_t{1} << 40);
