@@ -56,13 +56,18 @@ TEST_F(ProfileTest, NumbersEditedIntoTheSaveAreBroughtIntoRange)
                                        key));
     LaunchToMenu();
 
-    const UserProfile& profile = UserProfile::Current();
+    UserProfile& profile = UserProfile::Current();
     EXPECT_EQ(profile.Coins(), 0);
     EXPECT_EQ(profile.BestScore(), 0);
     EXPECT_EQ(profile.PlayCount(), 0);
     EXPECT_THAT(profile.GetUpgradesData(), testing::IsSupersetOf({testing::Pair("Super", 5), testing::Pair("Task", 5),
                                                                   testing::Pair("Reflections", 2),
                                                                   testing::Pair("Life", 0), testing::Pair("Gone", 0)}));
+
+    // The largest is in range, and stays so.
+    profile.SetPlayCount(std::numeric_limits<int>::max());
+    StartSession();
+    EXPECT_EQ(profile.PlayCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ProfileTest, UpgradeTablesFollowThePlayerAndFallBackBeyondTheirEnds)
