@@ -5,18 +5,24 @@
 #include "app/ServiceWiring.h"
 #include "app/Types.h"
 #include "devtools/DevTools.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Resources.h"
 #include "kit/runtime/legacy/Content.h"
+#include "kit/serialization/GameSettings.h"
 #include "kit/ui/pages/UIManager.h"
+#include "services/shell/SavingTrouble.h"
 
 namespace Hexpop
 {
 
 void Boot(const BootOptions& options)
 {
-    CheckContent();
+    const auto restOfTheContent = CheckContent();
     RegisterTypes();
     ConnectServices(options.services);
+    Folders::CheckData();
+    // Before anything could write it. A save that cannot be read ends the start here, and is left as it is.
+    GameSettings::Load(GameSettings::PassPhrase()).onSavingFails.Add(SavingTrouble::Tell);
     Resources::LoadTemplates();
     DevTools::Start(UIManager::Commands());
 
@@ -25,6 +31,8 @@ void Boot(const BootOptions& options)
 
     GameCore::Content::StartRuntime();
     OnLaunch::Launch(LaunchMethods());
+    // So that the log names every damaged file before the first frame.
+    restOfTheContent.wait();
 }
 
 }

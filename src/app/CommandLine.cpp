@@ -37,7 +37,9 @@ void GameOptions::AddTo(CLI::App& commandLine)
         return commandLine.add_option_function<std::string>(name, take, help)->option_text(value);
     };
 
-    add("--data-dir", "DIR", "Where saves are kept", [this](const std::string& path) { dataFolder = path; });
+    add("--data-dir", "DIR", "Where saves are kept", [this](const std::string& path) {
+        dataFolder = path;
+    })->check([](const std::string& path) { return path.empty() ? "needs the name of a folder" : ""; });
     add("--services", "offline|sandbox", "What stands in for adverts, billing and the games service",
         [this](const std::string& mode) {
             boot.services = mode == "sandbox" ? ServiceMode::Sandbox : ServiceMode::Offline;

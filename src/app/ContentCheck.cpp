@@ -7,13 +7,21 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <ranges>
+#include <string>
+#include <vector>
 
 namespace Hexpop
 {
 
+namespace fs = std::filesystem;
+
 namespace
 {
+
+constexpr std::size_t checkingThreads = 4;
 
 // The loss of one of these costs a picture, a sound, a level or some words. Any other could leave a page without a way
 // out, or have the player's save written back without what the lost file describes.
@@ -27,26 +35,47 @@ bool IsDispensable(std::string_view name)
 
 }
 
-void CheckContent()
+std::future<void> CheckContent()
 {
-    const auto& folder = Folders::Content();
-    const auto describe = [&](std::string_view name, std::string_view damage) {
+    const fs::path& folder = Folders::Content();
+    const auto describe = [&folder](std::string_view name, std::string_view damage) {
         return fmt::format("The content file {} {}. Build or install the game again.", (folder / name).string(),
                            damage);
     };
 
-    const auto index = ContentIndex::Load(folder);
-    if (!index)
+    auto loaded = ContentIndex::Load(folder);
+    if (!loaded)
         throw ContentError(describe(ContentIndex::fileName, "is missing or cut short"));
+    const auto index = std::make_shared<const ContentIndex>(std::move(*loaded));
 
-    for (const auto& name : index->files | std::views::keys)
+    // The most of the content, by far, and nothing that the start needs: it is shared among some threads, in turn by
+    // size, so that each has about as much to read.
+    std::vector<std::pair<std::uintmax_t, std::string>> dispensable;
+    for (const auto& [name, file] : index->files)
     {
-        const auto damage = index->DamageOf(folder, name);
-        if (damage && !IsDispensable(name))
+        if (IsDispensable(name))
+            dispensable.emplace_back(file.size, name);
+        else if (const auto damage = index->DamageOf(folder, name))
             throw ContentError(describe(name, *damage));
-        if (damage)
-            Log::Write(LogType::Error, describe(name, *damage));
     }
+    std::ranges::sort(dispensable, std::greater{});
+
+    std::vector<std::future<void>> shares;
+    for (std::size_t share = 0; share < checkingThreads; ++share)
+    {
+        shares.push_back(std::async(std::launch::async, [=] {
+            for (std::size_t each = share; each < dispensable.size(); each += checkingThreads)
+            {
+                const std::string& name = dispensable[each].second;
+                if (const auto damage = index->DamageOf(folder, name))
+                    Log::Write(LogType::Error, describe(name, *damage));
+            }
+        }));
+    }
+    return std::async(std::launch::deferred, [shares = std::move(shares)]() mutable {
+        for (auto& share : shares)
+            share.get();
+    });
 }
 
 }

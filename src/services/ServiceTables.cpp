@@ -30,6 +30,7 @@
 #include "services/shell/Project.h"
 #include "services/shell/RateUsPage.h"
 #include "services/shell/RequiresService.h"
+#include "services/shell/SavingTrouble.h"
 
 namespace Zerith::Services
 {
@@ -88,7 +89,7 @@ SerializableTable Serializables()
 
 std::vector<LocalizationKeysProvider> KeyProviders()
 {
-    return {FakeAdsIntegration::GetKeys, Offline::GetKeys};
+    return {FakeAdsIntegration::GetKeys, Offline::GetKeys, SavingTrouble::GetKeys};
 }
 
 }

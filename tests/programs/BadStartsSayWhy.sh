@@ -17,6 +17,12 @@ refuses --frobnicate "$build/hexpop" --frobnicate
 refuses --size "$build/hexpop" --size 0x960
 refuses --services "$build/hexpop" --services real
 refuses display "$build/hexpop"
+refuses "--data-dir: needs the name of a folder" "$build/hexpop" --data-dir ''
+: >"$scratch/file"
+for services in offline sandbox; do
+    refuses "since $scratch/file is a file" env SDL_VIDEODRIVER=offscreen "$build/hexpop" --data-dir "$scratch/file" \
+        --services $services
+done
 
 mkdir "$scratch/bin"
 cp "$build/hexpop" "$scratch/bin"

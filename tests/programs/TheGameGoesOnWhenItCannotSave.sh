@@ -22,8 +22,12 @@ for trouble in read_only disk_full; do
     output=$(play $trouble)
     line=$(tail -n 1 <<<"$output")
     [[ $line == *'"stuck":0}' ]] && (($(field levels "$line") == 1)) || fail "$trouble stopped the game: $output"
-    [[ $(grep -c "Cannot write $save/GameSettings.zs" <<<"$output") == 1 ]] || fail "$trouble was told as: $output"
+    # Once while playing, and what was lost once more on quitting.
+    [[ $(grep -c "^exception: .*Cannot write $save/GameSettings.zs" <<<"$output") == 1 ]] ||
+        fail "$trouble was told as: $output"
+    grep -q "The progress since the last save is lost. Cannot write $save/GameSettings.zs" <<<"$output" ||
+        fail "the loss on quitting was not told: $output"
     # The prefs may add a line of their own.
-    (($(field errors "$line") <= 2)) || fail "$trouble flooded the log: $output"
+    (($(field errors "$line") <= 3)) || fail "$trouble flooded the log: $output"
     diff -r "$scratch/before" "$save" || fail "$trouble damaged the save"
 done

@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -40,6 +42,11 @@ public:
     throw std::system_error(error, std::generic_category(), std::string("Cannot ") + action + " " + path.string());
 }
 
+fs::path TemporaryOf(const fs::path& path)
+{
+    return path.string() + ".tmp";
+}
+
 bool WriteDurably(const fs::path& path, std::string_view content)
 {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
@@ -58,17 +65,34 @@ bool WriteDurably(const fs::path& path, std::string_view content)
 
 }
 
-std::optional<std::string> ReadIfExists(const fs::path& path)
+std::optional<std::string> ReadIfExists(const fs::path& path, std::uintmax_t limit)
 {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen())
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
     {
         if (errno == ENOENT)
             return std::nullopt;
         Fail("read", path);
     }
+    const auto refuseAnyButAFile = [&] {
+        if (!S_ISREG(status.st_mode))
+            throw std::runtime_error(fmt::format("Cannot read {}, which is not a regular file", path.string()));
+    };
+    refuseAnyButAFile();
+
+    // Without waiting, in case a pipe has taken the file's place since.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsOpen())
+        Fail("read", path);
+    if (fstat(file.number, &status) != 0)
+        Fail("read", path);
+    refuseAnyButAFile();
+    const auto tooLarge = [&] { return TooLarge(fmt::format("{} holds more than {} bytes", path.string(), limit)); };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw tooLarge();
 
     std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 16384> block;
     while (const ssize_t count = read(file.number, block.data(), block.size()))
     {
@@ -76,6 +100,9 @@ std::optional<std::string> ReadIfExists(const fs::path& path)
             content.append(block.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
             Fail("read", path);
+        // It may grow while it is read.
+        if (content.size() > limit)
+            throw tooLarge();
     }
     return content;
 }
@@ -98,7 +125,7 @@ void Replace(const fs::path& path, std::string_view content)
     // Two copies of the game must not share the temporary file. A file system without locks has to do without.
     flock(folder.number, LOCK_EX);
 
-    const fs::path temporary = path.string() + ".tmp";
+    const fs::path temporary = TemporaryOf(path);
     unlink(temporary.c_str());
     if (!WriteDurably(temporary, content) || rename(temporary.c_str(), path.c_str()) != 0)
     {
@@ -110,6 +137,16 @@ void Replace(const fs::path& path, std::string_view content)
     // The new name is durable only once the folder is. Some file systems cannot sync a folder.
     if (fsync(folder.number) != 0 && errno != EINVAL)
         Fail("write", path);
+}
+
+void RemoveLeftovers(const fs::path& path)
+{
+    const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen())
+        return;
+    // Not while another copy of the game writes it.
+    flock(folder.number, LOCK_EX);
+    unlink(TemporaryOf(path).c_str());
 }
 
 std::vector<fs::path> List(const fs::path& folder, std::string_view extension)

@@ -82,6 +82,20 @@ std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const 
         return "is missing";
     if (size < expected->second.size)
         return fmt::format("is cut short ({} of {} bytes)", size, expected->second.size);
+    if (size > expected->second.size)
+        return fmt::format("is too long ({} of {} bytes)", size, expected->second.size);
+
+    std::string bytes;
+    try
+    {
+        bytes = Files::Read(folder / name);
+    }
+    catch (const std::exception&)
+    {
+        return "cannot be read";
+    }
+    if (DigestOf(bytes) != expected->second.digest)
+        return "is not what was built";
     return std::nullopt;
 }
 

@@ -2,8 +2,15 @@
 
 #include "engine/platform/Config.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
 
 namespace Vantra::Folders
 {
@@ -47,11 +54,24 @@ fs::path FindContent()
     return !fs::exists(beside) && fs::exists(installed) ? installed : beside;
 }
 
+// As the environment gives it, or else as the system records it for the user.
+fs::path FindHome()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || found->pw_dir[0] != '/')
+        throw std::runtime_error("There is no home folder to keep the saves in: set HOME, or give --data-dir");
+    return found->pw_dir;
+}
+
 fs::path FindData()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const fs::path root = xdg && xdg[0] == '/' ? fs::path(xdg) : fs::path(home ? home : ".") / ".local/share";
+    const fs::path root = xdg && xdg[0] == '/' ? fs::path(xdg) : FindHome() / ".local/share";
     return root / Config::Text("application.dataFolder");
 }
 
@@ -87,6 +107,18 @@ const fs::path& Data()
 void SetData(fs::path folder)
 {
     DataFolder().Set(std::move(folder));
+}
+
+void CheckData()
+{
+    const fs::path folder = fs::absolute(Data());
+    for (fs::path part = folder; part != part.parent_path(); part = part.parent_path())
+    {
+        std::error_code error;
+        if (fs::exists(part, error) && !fs::is_directory(part, error))
+            throw std::runtime_error(
+                fmt::format("The data folder {} cannot be made, since {} is a file", folder.string(), part.string()));
+    }
 }
 
 }

@@ -11,7 +11,10 @@ const std::filesystem::path& Content();
 void SetContent(std::filesystem::path folder);
 
 // Where saves go. By default a folder named after the product in the user's XDG data folder. It may not exist yet.
+// Throws when the user has no home folder.
 const std::filesystem::path& Data();
 void SetData(std::filesystem::path folder);
+// Throws, in a line for the player, when something other than a folder has its name.
+void CheckData();
 
 }

@@ -40,7 +40,15 @@ GameSettings& GameSettings::Load(std::string_view cryptKey)
     const CryptKey* const key = cryptKey.empty() ? nullptr : &CryptKey::Get(cryptKey);
     // The instance comes first, since a module may ask for it while it is being read.
     instance.reset(new GameSettings({Folders::Data() / fileName, key}));
-    instance->ReadFile();
+    try
+    {
+        instance->ReadFile();
+    }
+    catch (...)
+    {
+        instance.reset();
+        throw;
+    }
     return *instance;
 }
 
@@ -55,7 +63,7 @@ void GameSettings::Initialize()
 {
     ForEach(modules, [](const auto& module) { Guarded([&] { module->Initialize(); }); });
     GlobalCoroutine::Run(DirtyCheck());
-    Application::onQuit().Add(this, &GameSettings::SaveIfDirty);
+    Application::onQuit().Add(this, &GameSettings::SaveBeforeQuitting);
     Application::onFocusChanged().Add(this, [this](bool focused) {
         if (!focused)
             SaveIfDirty();
@@ -143,6 +151,14 @@ void GameSettings::SaveIfDirty()
         Save();
 }
 
+// Once more, since a disk that was full may have room again. What is lost otherwise is told where a player may see it.
+void GameSettings::SaveBeforeQuitting()
+{
+    SaveIfDirty();
+    if (_isDirty)
+        Log::Error("The progress since the last save is lost. {}", lastFailure);
+}
+
 void GameSettings::StartWriting(std::launch policy)
 {
     try
@@ -177,8 +193,12 @@ bool GameSettings::FinishWriting()
 void GameSettings::NoteFailure(const std::exception& exception)
 {
     _isDirty = true;
+    lastFailure = exception.what();
     if (!std::exchange(retryTime, Clock::Now() + retrySeconds))
+    {
         Log::Exception(exception);
+        onSavingFails();
+    }
 }
 
 // Falling bubbles change the coins in dozens of frames in a row, and none of those can afford to wait for the disk.

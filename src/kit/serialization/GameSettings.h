@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "kit/serialization/SettingsFile.h"
 #include "kit/serialization/SettingsModule.h"
 #include "kit/utilities/collections/Collections.h"
@@ -22,7 +23,8 @@ public:
     // The pass phrase of the game's own file, from the configuration.
     static std::string PassPhrase();
 
-    // The process's settings. The first call reads the file and fixes its key, and must give the pass phrase.
+    // The process's settings. The first call reads the file and fixes its key, and must give the pass phrase. It throws
+    // when the file exists but cannot be read, and then nothing is loaded.
     static GameSettings& Load(std::string_view cryptKey = {});
     // Settings of their own, read from any file.
     static std::shared_ptr<GameSettings> Open(SettingsFile file);
@@ -53,6 +55,9 @@ public:
     // Writes the file now. After a failure the settings stay dirty, and only the first of a run of failures is logged.
     bool Save();
 
+    // Fires at the first failure of a run of them, which a save that succeeds ends. The player sees no log.
+    Event<> onSavingFails;
+
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
 
@@ -63,6 +68,7 @@ private:
     std::shared_ptr<SettingsModule> AddModule(std::shared_ptr<SettingsModule> (*create)());
     void DropModules();
     void SaveIfDirty();
+    void SaveBeforeQuitting();
     void StartWriting(std::launch policy);
     bool FinishWriting();
     void NoteFailure(const std::exception& exception);
@@ -76,6 +82,7 @@ private:
     std::future<void> writing;
     // On the wall clock. Set while saving fails.
     std::optional<double> retryTime;
+    std::string lastFailure;
 };
 
 }

@@ -8,11 +8,13 @@ namespace Zerith
 struct Reader::Document
 {
     ParsedText parsed;
+    Failures failures;
     bool anyReadFailed = false;
+    std::optional<std::string> firstFailure;
 };
 
-Reader::Reader(std::string_view textData)
-    : document(std::make_shared<Document>(ParseText(textData))), entry(&document->parsed.root)
+Reader::Reader(std::string_view textData, Failures failures)
+    : document(std::make_shared<Document>(ParseText(textData), failures)), entry(&document->parsed.root)
 {
 }
 
@@ -35,10 +37,28 @@ bool Reader::Deserialize(std::string_view key, ISerializable& serializable) cons
     return reader.has_value();
 }
 
+const std::optional<std::string>& Reader::firstFailure() const
+{
+    return document->firstFailure;
+}
+
 bool Reader::Attempt(const std::function<bool()>& conversion) const
 {
     bool converted = false;
-    Guarded([&] { converted = conversion(); });
+    if (document->failures == Failures::Logged)
+        Guarded([&] { converted = conversion(); });
+    else
+    {
+        try
+        {
+            converted = conversion();
+        }
+        catch (const std::exception& exception)
+        {
+            if (!document->firstFailure)
+                document->firstFailure = exception.what();
+        }
+    }
     document->anyReadFailed |= !converted;
     return converted;
 }

@@ -37,8 +37,15 @@ public:
     template <class T>
     using Setup = std::function<void(typename Held<T>::Target&)>;
 
+    enum class Failures
+    {
+        Logged,
+        // Only the first is kept, for firstFailure: a damaged file costs one line, which its reader writes.
+        Kept
+    };
+
     // Throws FormatError for a text that is nested absurdly deep.
-    explicit Reader(std::string_view textData);
+    explicit Reader(std::string_view textData, Failures failures = Failures::Logged);
 
     const Entry& data() const { return *entry; }
     int Count() const { return static_cast<int>(entry->childs.size()); }
@@ -47,6 +54,8 @@ public:
 
     // Whether the text was whole, and every read from it so far, by any reader, got what was written.
     bool IsIntact() const;
+    // What the first read that failed threw, when failures are kept.
+    const std::optional<std::string>& firstFailure() const;
 
     // False when the key is missing or its value could not be read.
     template <class T>
@@ -189,7 +198,7 @@ private:
         return ValuePacker<T>::UnpackValue(source);
     }
 
-    // Logs what the conversion throws, and remembers a failure for IsIntact.
+    // Logs or keeps what the conversion throws, and remembers a failure for IsIntact.
     bool Attempt(const std::function<bool()>& conversion) const;
 
     std::shared_ptr<Document> document;

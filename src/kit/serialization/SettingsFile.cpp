@@ -4,18 +4,27 @@
 #include "engine/core/Log.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/crypt/CryptUtils.h"
+#include "kit/utilities/text/Strings.h"
 
 namespace Zerith
 {
 
 namespace fs = std::filesystem;
 
+namespace
+{
+
+// Far above any real save, which holds some kilobytes: a larger one is damaged, whatever it holds.
+constexpr std::uintmax_t sizeLimit = 16 << 20;
+
+}
+
 bool SettingsFile::ReadInto(ISerializable& target)
 {
-    bool whole = false;
-    Guarded([&] { whole = ReadWhole(target); });
-    holdsUnreadData = !whole;
-    if (holdsUnreadData)
+    Files::RemoveLeftovers(path);
+    damage = Read(target);
+    const bool whole = !damage;
+    if (damage)
         Guarded([this] { SetAside(); });
     return whole;
 }
@@ -24,22 +33,45 @@ std::function<void()> SettingsFile::PrepareWrite(const ISerializable& source)
 {
     // Anything but UTF-8 would pass for damage at the next start.
     const std::string text = ToValidUtf8(Serializator::ToTextData(source, WriteErrors::Throw));
-    if (holdsUnreadData)
+    if (damage)
         SetAside();
     return [path = path, stored = key ? CryptUtils::Encrypt(text, *key) : text] { Files::Replace(path, stored); };
 }
 
-bool SettingsFile::ReadWhole(ISerializable& target) const
+std::optional<std::string> SettingsFile::Read(ISerializable& target) const
 {
-    const std::string stored = Files::ReadIfExists(path).value_or("");
+    std::string stored;
+    try
+    {
+        stored = Files::ReadIfExists(path, sizeLimit).value_or("");
+    }
+    catch (const Files::TooLarge&)
+    {
+        return fmt::format("it holds more than {} bytes", sizeLimit);
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error(fmt::format("{}. It is left as it is.", error.what()));
+    }
     if (stored.empty())
-        return true;
+        return std::nullopt;
 
-    const std::string text = key ? CryptUtils::DecryptOrThrow(stored, *key) : stored;
-    const Reader reader(text);
-    target.Deserialize(reader);
-    // The cipher has no checksum. A damaged block decrypts to noise that may well parse, but is hardly ever UTF-8.
-    return reader.IsIntact() && text == ToValidUtf8(text);
+    try
+    {
+        const std::string text = key ? CryptUtils::DecryptOrThrow(stored, *key) : stored;
+        const Reader reader(text, Reader::Failures::Kept);
+        target.Deserialize(reader);
+        // The cipher has no checksum. A damaged block decrypts to noise that may well parse, but is hardly ever UTF-8.
+        if (text != ToValidUtf8(text))
+            return "it does not decrypt to text";
+        if (!reader.IsIntact())
+            return reader.firstFailure().value_or("its text is cut short or garbled");
+        return std::nullopt;
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
 }
 
 void SettingsFile::SetAside()
@@ -51,9 +83,10 @@ void SettingsFile::SetAside()
         for (int number = 2; isTaken(aside); ++number)
             aside = fmt::format("{}.bad.{}", path.string(), number);
         fs::rename(path, aside);
-        Log::Error("{} could not be read in full and is kept as {}", path.string(), aside.filename().string());
+        Log::Error("{} could not be read in full ({}) and is kept as {}", path.string(), ToPrintable(*damage),
+                   aside.filename().string());
     }
-    holdsUnreadData = false;
+    damage.reset();
 }
 
 }

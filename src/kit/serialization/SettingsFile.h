@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace Zerith
 {
@@ -19,18 +21,22 @@ public:
     SettingsFile(std::filesystem::path path, const CryptKey* key) : path(std::move(path)), key(key) {}
 
     // Fills the object with whatever can be read. False, and logged, when the file is damaged; a missing one is not.
+    // Only a file that was read whole, or one far too large to be read, can be damaged: one that cannot be read, such
+    // as another user's, is no damage and throws.
     bool ReadInto(ISerializable& target);
     // Reads `source` now, and gives the slow rest of writing it, which any thread may run. Both parts throw on any
     // failure, which leaves the old content on disk.
     [[nodiscard]] std::function<void()> PrepareWrite(const ISerializable& source);
 
 private:
-    bool ReadWhole(ISerializable& target) const;
+    // Why the file is damaged. Nothing when it was read whole.
+    std::optional<std::string> Read(ISerializable& target) const;
     void SetAside();
 
     std::filesystem::path path;
     const CryptKey* key;
-    bool holdsUnreadData = false;
+    // Set while the damaged file is in its place, unread in part.
+    std::optional<std::string> damage;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Config.h"
 #include "kit/serialization/Serializator.h"
+#include "kit/utilities/crypt/CryptKey.h"
 #include "kit/utilities/crypt/CryptUtils.h"
 
 namespace Zerith
@@ -14,9 +15,22 @@ std::string StorageFile::PassPhrase()
 
 void StorageFile::ReadInto(ISerializable& storage) const
 {
-    const std::string text = TextData::LoadText(folder, fileName, catalog);
-    if (!text.empty())
-        Serializator::FromTextData(storage, encrypted ? CryptUtils::Decrypt(text, PassPhrase()) : text);
+    const std::string stored = TextData::LoadText(folder, fileName, catalog);
+    if (stored.empty())
+        return;
+    // A storage is reached from many places, so a damaged one costs a line of its own, which names it.
+    try
+    {
+        const Reader reader(encrypted ? CryptUtils::DecryptOrThrow(stored, CryptKey::Get(PassPhrase())) : stored,
+                            Reader::Failures::Kept);
+        storage.Deserialize(reader);
+        if (const auto& failure = reader.firstFailure())
+            TextData::LogDamage(folder, fileName, "could not be read in full", *failure);
+    }
+    catch (const std::exception& error)
+    {
+        TextData::LogDamage(folder, fileName, "cannot be read", error.what());
+    }
 }
 
 std::string StorageFile::Encode(const std::string& text) const

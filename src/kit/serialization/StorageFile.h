@@ -15,7 +15,8 @@ struct StorageFile
     // The pass phrase of the encrypted ones, from the configuration.
     static std::string PassPhrase();
 
-    // A missing or empty file changes nothing, and neither does one that fails to decrypt, which is logged.
+    // A missing or empty file changes nothing. A damaged one is logged in one line, which names it, and fills the
+    // storage with what could be read.
     void ReadInto(ISerializable& storage) const;
     // What the file holds for a plain text.
     std::string Encode(const std::string& text) const;

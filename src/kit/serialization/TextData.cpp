@@ -37,6 +37,11 @@ std::string LoadText(std::string_view folder, std::string_view fileName, TextCat
     return std::string(WithoutByteOrderMark(text));
 }
 
+void LogDamage(std::string_view folder, std::string_view fileName, std::string_view damage, std::string_view reason)
+{
+    Log::Error("The content file {}/{} {}: {}", folder, fileName, damage, ToPrintable(reason));
+}
+
 void SaveText(std::string_view, std::string_view, std::string_view, TextCatalog)
 {
     throw std::logic_error("It works only in Editor mode");

@@ -22,6 +22,9 @@ namespace TextData
 std::string LoadText(std::string_view folder, std::string_view fileName,
                      TextCatalog catalog = TextCatalog::StreamingAssets);
 
+// The one line for a content file that is there but does not read, such as "cannot be read", with the reason.
+void LogDamage(std::string_view folder, std::string_view fileName, std::string_view damage, std::string_view reason);
+
 // The running game cannot change its content: this always throws std::logic_error.
 [[noreturn]] void SaveText(std::string_view folder, std::string_view fileName, std::string_view text,
                            TextCatalog catalog = TextCatalog::StreamingAssets);

@@ -18,24 +18,6 @@ namespace
 
 constexpr float placeholderSeconds = 3;
 
-struct Notice
-{
-    const char* icon;
-    const char* titleKey;
-    const char* messageKey;
-    const char* buttonKey = "Services/ok";
-
-    void Show(float seconds = 0, SystemSheet::Answer answer = {}) const
-    {
-        SystemSheet::Show({.icon = icon,
-                           .title = Localization::Get(titleKey),
-                           .message = Localization::Get(messageKey),
-                           .confirm = Localization::Get(buttonKey),
-                           .seconds = seconds},
-                          std::move(answer));
-    }
-};
-
 constexpr Notice placeholder{"icon-video", "Services/Advert/title", "Services/Advert/message", "Services/Advert/claim"};
 constexpr Notice noStore{"icon-store", "Services/unavailable", "Services/Billing/message"};
 constexpr Notice noAccounts{"icon-gamepad", "Services/unavailable", "Services/Games/message"};
@@ -141,7 +123,7 @@ std::vector<std::string> GetKeys()
 {
     std::vector<std::string> keys;
     for (const Notice& notice : {placeholder, noStore, noAccounts, copied})
-        keys.insert(keys.end(), {notice.titleKey, notice.messageKey, notice.buttonKey});
+        std::ranges::copy(notice.Keys(), std::back_inserter(keys));
     return keys;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "kit/ui/localization/Localization.h"
 #include "kit/ui/localization/MyGameAssistant.h"
 #include "services/backends/Later.h"
 
@@ -83,6 +84,16 @@ void SystemSheet::Close(bool confirmed)
     if (Answer& answer = requests.front().answer)
         Later(std::move(answer), confirmed);
     requests.pop_front();
+}
+
+void Notice::Show(float seconds, SystemSheet::Answer answer) const
+{
+    SystemSheet::Show({.icon = icon,
+                       .title = Localization::Get(titleKey),
+                       .message = Localization::Get(messageKey),
+                       .confirm = Localization::Get(buttonKey),
+                       .seconds = seconds},
+                      std::move(answer));
 }
 
 }

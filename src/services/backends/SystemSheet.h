@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Vantra
 {
@@ -70,6 +72,19 @@ private:
     // The first is the one on display.
     std::deque<Request> requests;
     float secondsLeft = 0;
+};
+
+// A card that only tells something, in the player's language.
+struct Notice
+{
+    // A sprite's name, and keys of the language tables.
+    const char* icon;
+    const char* titleKey;
+    const char* messageKey;
+    const char* buttonKey = "Services/ok";
+
+    void Show(float seconds = 0, SystemSheet::Answer answer = {}) const;
+    std::vector<std::string> Keys() const { return {titleKey, messageKey, buttonKey}; }
 };
 
 }

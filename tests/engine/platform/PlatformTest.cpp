@@ -1,4 +1,6 @@
 #include "engine/core/Files.h"
+#include "engine/platform/ContentIndex.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Url.h"
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/resource.h>
 
 namespace Vantra
@@ -55,6 +58,39 @@ TEST_F(PlatformTest, AFailedReplacementLeavesTheOldFile)
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_TRUE(Files::List(dataFolder, ".tmp").empty());
     EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(PlatformTest, TheContentIndexFindsAnyChangeToAFile)
+{
+    const std::string built = "items: {a: 1}\n";
+    ContentIndex index;
+    index.Add("data.yaml", built);
+    index.Save(dataFolder);
+    const auto loaded = ContentIndex::Load(dataFolder);
+    ASSERT_TRUE(loaded);
+
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {built, std::nullopt},
+        {"items: {a: 2}\n", "is not what was built"},
+        {std::string(built.size(), '\0'), "is not what was built"},
+        {built + "{", "is too long (15 of 14 bytes)"},
+        {"items:", "is cut short (6 of 14 bytes)"},
+    };
+    for (const auto& [content, damage] : cases)
+    {
+        Files::Replace(dataFolder / "data.yaml", content);
+        EXPECT_EQ(loaded->DamageOf(dataFolder, "data.yaml"), damage) << content;
+    }
+    EXPECT_EQ(loaded->DamageOf(dataFolder, "other.yaml"), "is missing");
+}
+
+TEST(PlatformFolders, WithoutHomeInTheEnvironmentTheSavesGoHomeAllTheSame)
+{
+    unsetenv("HOME");
+    setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    const passwd* const user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(Folders::Data(), std::filesystem::path(user->pw_dir) / ".local/share/hexpop");
 }
 
 TEST_F(PlatformTest, InputWithinOneFrameIsNotLost)

@@ -1,9 +1,11 @@
 #include "MetaTest.h"
+#include "engine/core/Files.h"
 #include "game/level/design/ContentDesign.h"
 #include "game/meta/profile/CurrentUser.h"
 #include "game/meta/profile/MusicController.h"
 #include "game/meta/upgrades/Upgrades.h"
 #include "kit/ui/audio/AudioAssistant.h"
+#include "kit/utilities/crypt/CryptUtils.h"
 
 namespace Hexpop
 {
@@ -43,6 +45,29 @@ TEST_F(ProfileTest, EveryChangeReachesTheFileAndNoOtherDirtiesIt)
 
     CurrentUser::Load()->Save();
     EXPECT_TRUE(CurrentUser::Load());
+}
+
+TEST_F(ProfileTest, NumbersEditedIntoTheSaveAreBroughtIntoRange)
+{
+    const CryptKey& key = CryptKey::Get(GameSettings::PassPhrase());
+    Files::Replace(Folders::Data() / GameSettings::fileName,
+                   CryptUtils::Encrypt("{modules:{{type:Hexpop.UserProfile, coins:-500, bestScore:-1, playCount:-2, "
+                                       "upgrades:{Super:2147483647, Task:999999, Reflections:2, Life:-7, Gone:4}}}}",
+                                       key));
+    LaunchToMenu();
+
+    UserProfile& profile = UserProfile::Current();
+    EXPECT_EQ(profile.Coins(), 0);
+    EXPECT_EQ(profile.BestScore(), 0);
+    EXPECT_EQ(profile.PlayCount(), 0);
+    EXPECT_THAT(profile.GetUpgradesData(), testing::IsSupersetOf({testing::Pair("Super", 5), testing::Pair("Task", 5),
+                                                                  testing::Pair("Reflections", 2),
+                                                                  testing::Pair("Life", 0), testing::Pair("Gone", 0)}));
+
+    // The largest is in range, and stays so.
+    profile.SetPlayCount(std::numeric_limits<int>::max());
+    StartSession();
+    EXPECT_EQ(profile.PlayCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ProfileTest, UpgradeTablesFollowThePlayerAndFallBackBeyondTheirEnds)

@@ -9,6 +9,7 @@
 #include "kit/serialization/SerializationTables.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/utilities/crypt/CryptUtils.h"
+#include "kit/utilities/text/Strings.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -189,17 +190,30 @@ TEST_F(GameSettingsTest, ClearKillsTheModulesAndIsSaved)
 TEST_F(GameSettingsTest, AFullDiskKeepsTheOldFileAndIsRetried)
 {
     const Ref<Purse> purse = Start();
+    int told = 0;
+    GameSettings::Load().onSavingFails.Add([&told] { ++told; });
     {
         const FileSizeLimit limit(16);
         SetCoins(purse, 6);
         RunSeconds(12);
     }
     EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(purse->writes, 3);
     EXPECT_EQ(StoredCoins(), 5);
 
     RunSeconds(5);
     EXPECT_EQ(StoredCoins(), 6);
+
+    // A new run of failures is told again, and what it costs on quitting.
+    const FileSizeLimit limit(16);
+    SetCoins(purse, 7);
+    RunFrames(2);
+    EXPECT_EQ(told, 2);
+    Application::onQuit()();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large"),
+                                          HasSubstr("The progress since the last save is lost. Cannot write")));
+    EXPECT_EQ(purse->writes, 6) << "quitting tries once more";
 }
 
 TEST_F(GameSettingsTest, AKillWhileSavingLeavesTheOldFileOrTheNew)
@@ -274,7 +288,10 @@ TEST_F(GameSettingsTest, EveryDamagedFileIsKeptAndWhatCanBeReadIsUsed)
     {
         Files::Replace(path, stored);
         const auto settings = Open();
-        EXPECT_FALSE(TakeErrors().empty()) << stored;
+        const auto errors = TakeErrors();
+        // One line, which names the file, and quotes no noise.
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(path.string() + " could not be read in full"))) << stored;
+        EXPECT_TRUE(errors.empty() || ToPrintable(errors[0]) == errors[0]) << errors[0];
         EXPECT_TRUE(settings->isDirty() && settings->Save());
         EXPECT_EQ(StoredCoins(), coins) << stored;
         EXPECT_THAT(TakeErrors(), ElementsAre()) << "the new file is sound";
@@ -284,6 +301,31 @@ TEST_F(GameSettingsTest, EveryDamagedFileIsKeptAndWhatCanBeReadIsUsed)
         EXPECT_EQ(Files::Read(path.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number))), stored);
         ++number;
     }
+}
+
+TEST_F(GameSettingsTest, AFileThatCannotBeReadIsNoDamageAndIsLeftAlone)
+{
+    // Unlike a file without permissions, this stops root too.
+    fs::create_directories(path);
+    EXPECT_THAT([] { GameSettings::Load(GameSettings::PassPhrase()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(path.string() + ", which is not a regular file")));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_FALSE(fs::exists(path.string() + ".bad"));
+
+    fs::remove(path);
+    EXPECT_FALSE(GameSettings::Load(GameSettings::PassPhrase()).isDirty()) << "nothing was loaded before";
+}
+
+TEST_F(GameSettingsTest, AHugeFileIsDamagedUnreadAndWhatAKillLeftIsRemoved)
+{
+    Files::Replace(path, "");
+    fs::resize_file(path, std::uintmax_t{1} << 40);
+    Files::Replace(path.string() + ".tmp", "left by a kill");
+
+    EXPECT_TRUE(Open()->isDirty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be read in full (it holds more than")));
+    EXPECT_EQ(fs::file_size(path.string() + ".bad"), std::uintmax_t{1} << 40);
+    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
 }
 
 TEST_F(GameSettingsTest, AFileThatCannotBeSetAsideIsNotReplaced)

@@ -74,6 +74,26 @@ TEST_F(StorageTest, AMissingFileIsSilentAndAnUnreadableOneIsLogged)
     EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
+TEST_F(StorageTest, ADamagedFileCostsOneLineThatNamesIt)
+{
+    const std::pair<std::string, std::size_t> cases[] = {
+        {std::string(200'000, '{'), 0},
+        {"not Base64", 0},
+        {CryptUtils::Encrypt(twoItems, "another phrase"), 0},
+        {CryptUtils::Encrypt("{items:{ {type:Zerith.Content.AudioSettings}, {type:Gone}, {type:Gone} }}",
+                             "Gf8pKx2NsW5vLr7Qd3Jh"),
+         1},
+    };
+    for (const auto& [stored, count] : cases)
+    {
+        Ship("Data/Damaged.zs", stored);
+        Storage<> storage("Damaged.zs", TextCatalog::StreamingAssets, true);
+        EXPECT_EQ(storage.items().size(), count);
+        EXPECT_EQ(storage.items().size(), count);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The content file Data/Damaged.zs"))) << stored.substr(0, 20);
+    }
+}
+
 TEST_F(StorageTest, ANameCannotLeadOutOfItsFolder)
 {
     Ship("secret", "text");

@@ -85,7 +85,14 @@ Coroutine LevelsLoading()
 {
     co_yield nextFrame;
     SetLevelsLoaded(false);
-    Guarded(ReadCatalogue);
+    try
+    {
+        ReadCatalogue();
+    }
+    catch (const std::exception& error)
+    {
+        TextData::LogDamage(LevelPattern::folder, LevelPatternPreviews::fileName, "cannot be read", error.what());
+    }
     SetLevelsLoaded(true);
 }
 

@@ -18,6 +18,7 @@
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/ui/pages/UIPanel.h"
+#include "kit/utilities/math/Saturating.h"
 #include "services/adverts/Adverts.h"
 
 namespace Hexpop
@@ -36,7 +37,7 @@ std::vector<std::shared_ptr<LevelSpace>> Sessions()
 void CountPlay()
 {
     UserProfile& user = UserProfile::Current();
-    user.SetPlayCount(user.PlayCount() + 1);
+    user.SetPlayCount(SaturatingAdd(user.PlayCount(), 1));
     Log::Info("PlayCount  {}", user.PlayCount());
 }
 

@@ -65,6 +65,13 @@ std::string ToValidUtf8(std::string_view text)
     return utf8::replace_invalid(text);
 }
 
+std::string ToPrintable(std::string_view text)
+{
+    std::string printable = ToValidUtf8(text);
+    std::ranges::replace_if(printable, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; }, '?');
+    return printable;
+}
+
 std::u16string ToUtf16(std::string_view text)
 {
     return utf8::utf8to16(ToValidUtf8(text));

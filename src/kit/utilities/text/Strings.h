@@ -34,6 +34,8 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 // In both, bytes that are not UTF-8 become the replacement character.
 std::string ToValidUtf8(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
+// For a log line that quotes a damaged file: control characters become '?' as well.
+std::string ToPrintable(std::string_view text);
 
 // The text form of a text, a number, anything with ToString, or an optional one of these.
 template <class T>
