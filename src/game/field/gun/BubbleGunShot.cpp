@@ -115,12 +115,13 @@ void BubbleGun::KeepBelowVisibleTop()
     const float top = edges->edge().yMax();
     const float limit = top - bubbleRadius;
     const Vector2 velocity = shot.rigidbody2D->velocity();
-    if (top >= edges->globalRect().yMax() || shot.position().y <= limit || velocity.y < 0)
+    if (top >= edges->globalRect().yMax() || shot.position().y <= limit)
         return;
 
+    // One that is on its way down already is only held below the line.
     const float x = shot.position().x;
     shot.SetPosition({x, limit});
-    if (!BulletCorrection())
+    if (velocity.y > 0 && !BulletCorrection())
         shot.rigidbody2D->SetVelocity({velocity.x, -velocity.y});
     events().onWallBounce(&shot);
     edges->BounceEffect({x, top}, -straightUp, velocity.magnitude() / LevelEdges::fullPowerSpeed, shot.GetColor(),
