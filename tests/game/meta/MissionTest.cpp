@@ -2,6 +2,7 @@
 
 #include "MetaTest.h"
 #include "engine/physics/Collision.h"
+#include "engine/ui/Text.h"
 #include "game/field/holders/Balloon.h"
 #include "game/field/kinds/Glass.h"
 #include "game/field/obstacles/ObstaclePolygonBody.h"
@@ -252,6 +253,25 @@ TEST_F(MissionTest, AMissionIsShownCountedAnnouncedAndFollowedInALaterSession)
 
     Restart();
     EXPECT_TRUE(Shows("Mission 2"));
+}
+
+TEST_F(MissionTest, OnlyAnOpenTaskWithProgressTakesTheStrikeOffItsLabel)
+{
+    StartWithFirstMission();
+    const auto panel = LiveContext::globalContext()->Get<MissionPanel>();
+    const auto mission = Mission::GetCurrentMission();
+    const auto struck = [&] { return panel->GetTaskLabel(0)->style().strikethrough; };
+    mission->tasks[0]->MarkAsComplete();
+    RefreshUI();
+    EXPECT_TRUE(struck());
+
+    // Not started, it has no progress to show.
+    mission->tasks[0] = MakeTask("CompleteLevelByShootTask", 2);
+    RefreshUI();
+    EXPECT_TRUE(struck());
+    mission->tasks[0]->Start(LevelSpace::Current()->context());
+    RefreshUI();
+    EXPECT_FALSE(struck());
 }
 
 TEST_F(MissionTest, TheCatalogueRunsWithoutAGapUsesEveryKindAndThenStartsOver)
