@@ -225,6 +225,31 @@ TEST_F(GunTest, TopOfTheViewIsAWallWhileTheStageGoesOnAbove)
     EXPECT_LT(shot->rigidbody2D->velocity().y, 0);
 }
 
+TEST_F(GunTest, NothingIsShotWhileTheNextStageIsLiftedIntoView)
+{
+    Draw({"....RRR"});
+    Play();
+    for (const auto& bubble : Context().GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)))
+        bubble->Hit();
+    const auto rule = Find<LevelRule>();
+    ASSERT_TRUE(RunUntil([&] { return rule->Has(LevelRule::State::Lifting); }));
+    ASSERT_FALSE(rule->HasBubblesIn(Find<LevelEdges>()->edge()));
+
+    const int stock = Stock();
+    Aim(Towards(90));
+    EXPECT_GT(ShownDots(), 0u);
+    Fire(Red);
+    EXPECT_FALSE(Gun().emittedBubble());
+    EXPECT_EQ(Stock(), stock);
+
+    // Once the stage is in view the gun fires again.
+    ASSERT_TRUE(RunUntil([&] { return rule->HasBubblesIn(Find<LevelEdges>()->edge()); }));
+    EXPECT_FALSE(rule->bubbleLost);
+    Aim(Towards(90));
+    const auto shot = Fire(Red);
+    EXPECT_EQ(Gun().emittedBubble(), shot);
+}
+
 TEST_F(GunTest, ClipOffersTwoColoursOfTheFieldAndSwapsThem)
 {
     Draw({"....BBB"});

@@ -61,6 +61,9 @@ void BubbleGun::TryShoot()
 {
     if (!activated || _swapping || !_currentBubble || _bubbleTrace.size() < 2 || LoadedStock() < 1)
         return;
+    // Between two stages the view may hold nothing to meet, and a shot would only fall out and end the session.
+    if (rule && edges && !rule->HasBubblesIn(edges->edge()))
+        return;
     inventory->Add(_currentClipContent, -1);
 
     const auto shot = _currentBubble.Lock();
