@@ -7,6 +7,7 @@
 #include "game/field/kinds/Glass.h"
 #include "game/field/obstacles/ObstaclePolygonBody.h"
 #include "game/level/session/LevelRule.h"
+#include "game/level/stage/LevelEdges.h"
 #include "game/level/tasks/LevelTask.h"
 #include "game/meta/missions/MissionPanel.h"
 #include "game/meta/missions/MissionPanelField.h"
@@ -232,8 +233,9 @@ TEST_F(MissionTest, AMissionIsShownCountedAnnouncedAndFollowedInALaterSession)
     shootUp();
     EXPECT_EQ(shooting->counter, 0);
     ASSERT_TRUE(Driver::RunUntil([] { return !Find<MissionPanelField>(); }, 5));
+    // The gun fires again once the stage has come into view.
+    ASSERT_TRUE(Driver::RunUntil([] { return Find<LevelRule>()->HasBubblesIn(Find<LevelEdges>()->edge()); }, 5));
 
-    Events().onLostBubble.Add([] { Find<LevelRule>()->bubbleLost = false; });
     shooting->counter = shooting->count - 1;
     shootUp();
     Driver::RunFrames(2);
