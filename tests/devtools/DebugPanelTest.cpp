@@ -52,6 +52,16 @@ TEST_F(DebugPanelTest, KeepsOneRowForEachNameAndCategory)
     EXPECT_THAT(Rows(), IsEmpty());
 }
 
+TEST_F(DebugPanelTest, NameAndCategoryJoinedByAnUnderscoreMakeTheRowsKey)
+{
+    StartTools();
+    DebugPanel::Log("a_b", "c", "first");
+    DebugPanel::Log("a", "b_c", "second");
+    Unlock();
+    Press("c");
+    EXPECT_THAT(Rows(), ElementsAre("a_b: second"));
+}
+
 TEST_F(DebugPanelTest, WhileLockedItShowsRowsButTakesNoTouches)
 {
     StartTools();

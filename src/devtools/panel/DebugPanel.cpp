@@ -159,19 +159,21 @@ void DebugPanel::Update()
 
 void DebugPanel::ShowMessage(const std::string& name, const std::string& category, const std::string& text)
 {
-    const std::pair key(name, category);
-    if (!messages.contains(key))
-        messages.emplace(key, RegisterNewMessage(category));
-    messages.at(key).display->SetText(name + ": " + text);
+    const std::string key = name + "_" + category;
+    auto row = messages.find(key);
+    if (row == messages.end())
+        row = messages.emplace(key, RegisterNewMessage(name, category)).first;
+    const Message& message = row->second;
+    message.display->SetText(message.name + ": " + text);
 }
 
-DebugPanel::Message DebugPanel::RegisterNewMessage(const std::string& category)
+DebugPanel::Message DebugPanel::RegisterNewMessage(const std::string& name, const std::string& category)
 {
     RegisterNewCategory(category);
     const auto display = textItemTemplate->Clone(logContent)->Get<Text>();
     display->SetColor(ColorOf(category));
     display->object().SetActive(IsShown(category));
-    return {category, display};
+    return {name, category, display};
 }
 
 Ref<Button> DebugPanel::RegisterNewDelegate(const std::string& name)

@@ -63,6 +63,7 @@ public:
 private:
     struct Message
     {
+        std::string name;
         std::string category;
         Ref<Text> display;
     };
@@ -84,7 +85,7 @@ private:
     void Update() override;
 
     void ShowMessage(const std::string& name, const std::string& category, const std::string& text);
-    Message RegisterNewMessage(const std::string& category);
+    Message RegisterNewMessage(const std::string& name, const std::string& category);
     Ref<Button> RegisterNewDelegate(const std::string& name);
     void RegisterNewCategory(const std::string& name);
 
@@ -101,8 +102,8 @@ private:
     static constexpr float systemRowSeconds = 0.5f;
 
     std::map<std::string, Category> categories;
-    // By name and category.
-    std::map<std::pair<std::string, std::string>, Message> messages;
+    // By name + "_" + category: the name "a_b" in "c" shares its row with "a" in "b_c".
+    std::map<std::string, Message> messages;
     std::map<std::string, Ref<Button>> buttons;
     std::vector<LogLine> unmirrored;
     DelayedAccess updateAccess{systemRowSeconds};

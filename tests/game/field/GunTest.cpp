@@ -4,8 +4,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ColorGradient.h"
 #include "game/field/Measures.h"
+#include "game/field/bubbles/BubbleJoint.h"
 #include "game/field/bubbles/ColoredBubble.h"
 #include "game/field/colors/ColorMask.h"
+#include "game/field/gun/Snapping.h"
 #include "game/field/gun/Trajectory.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/meta/profile/UserProfile.h"
@@ -79,6 +81,25 @@ TEST_F(GunTest, ShotThatBridgesTwoGroupsPopsBothAndDropsNeither)
     EXPECT_THAT(fell, IsEmpty());
 }
 
+TEST_F(GunTest, ABubbleFallingPastIsJointedToTheShotButStaysOutOfItsChunk)
+{
+    Draw({"....GR"});
+    Play();
+    const auto target = At({5, 12});
+    const Vector2 slot = target->position() + Vector2::FromAngle(-120) * slotPitch;
+    const auto shot = Spawn("Bubble", Red, slot + Vector2{0, -0.1f});
+    shot->bubbleBody->SetupForBullet();
+    const auto passer = Spawn("Bubble", Red, slot + Vector2::FromAngle(-60) * slotPitch);
+    passer->bubbleBody->SetupForFalling();
+
+    SnapShot(*shot, *target);
+    EXPECT_EQ(shot->chunk(), target->chunk());
+    EXPECT_EQ(target->chunk()->Size(), 2);
+    EXPECT_FALSE(passer->chunk());
+    EXPECT_TRUE(
+        std::ranges::any_of(passer->joints, [&](const auto& joint) { return joint->GetAnother(*passer) == shot; }));
+}
+
 TEST_F(GunTest, ShotsFollowThePredictedPathOffTheWalls)
 {
     Draw({".GGGGGGGGGG"});
@@ -113,7 +134,14 @@ TEST_F(GunTest, PathEndsInAStubAfterItsLastReflection)
     EXPECT_LT(Distance(trace[2] - trace[1], Vector2::FromAngle(135) * 2), 0.05f);
     EXPECT_NEAR(ShownDots(), GetTraceLength(trace) / Gun().dotsPeriod, 1);
 
+    // A stub that meets nothing stands off the wall like a hit centre.
     Bubble& shot = *Gun().currentBubble();
+    const float reach = Distance(trace[0], trace[1]) + 0.5f;
+    const auto shortSight = PredictTrajectory(shot, {trace[0], Vector2::FromAngle(45), reach, 1});
+    ASSERT_EQ(shortSight.size(), 3u);
+    const Vector2 standOff = Vector2::FromAngle(135) * 2 + Vector2::left * shot.bubbleBody->radius();
+    EXPECT_LT(Distance(shortSight[2] - shortSight[1], standOff.normalized() * 2), 0.01f);
+
     const auto pointsFor = [&](ItemColor color, bool fromBubbles) {
         HexaSlotContent::Repaint(shot, color);
         return PredictTrajectory(shot, {Gun().position(), Vector2::up, 20, 3, fromBubbles}).size();
@@ -187,6 +215,39 @@ TEST_F(GunTest, TopOfTheViewIsAWallWhileTheStageGoesOnAbove)
     EXPECT_NEAR(shot->position().y, top, 0.3f);
     RunFrames(10);
     EXPECT_EQ(bounces, 1);
+
+    // On its way down it is held below the top all the same, and keeps going down.
+    shot->SetPosition({shot->position().x, top});
+    shot->rigidbody2D->SetVelocity({0, -Gun().bubbleSpeed});
+    RunFrames();
+    EXPECT_EQ(bounces, 2);
+    EXPECT_NEAR(shot->position().y, top - bubbleRadius, 0.001f);
+    EXPECT_LT(shot->rigidbody2D->velocity().y, 0);
+}
+
+TEST_F(GunTest, NothingIsShotWhileTheNextStageIsLiftedIntoView)
+{
+    Draw({"....RRR"});
+    Play();
+    for (const auto& bubble : Context().GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)))
+        bubble->Hit();
+    const auto rule = Find<LevelRule>();
+    ASSERT_TRUE(RunUntil([&] { return rule->Has(LevelRule::State::Lifting); }));
+    ASSERT_FALSE(rule->HasBubblesIn(Find<LevelEdges>()->edge()));
+
+    const int stock = Stock();
+    Aim(Towards(90));
+    EXPECT_GT(ShownDots(), 0u);
+    Fire(Red);
+    EXPECT_FALSE(Gun().emittedBubble());
+    EXPECT_EQ(Stock(), stock);
+
+    // Once the stage is in view the gun fires again.
+    ASSERT_TRUE(RunUntil([&] { return rule->HasBubblesIn(Find<LevelEdges>()->edge()); }));
+    EXPECT_FALSE(rule->bubbleLost);
+    Aim(Towards(90));
+    const auto shot = Fire(Red);
+    EXPECT_EQ(Gun().emittedBubble(), shot);
 }
 
 TEST_F(GunTest, ClipOffersTwoColoursOfTheFieldAndSwapsThem)
@@ -200,7 +261,9 @@ TEST_F(GunTest, ClipOffersTwoColoursOfTheFieldAndSwapsThem)
     ASSERT_TRUE(Driver::TapButton("Field.Swap"));
     RunSeconds(1);
     EXPECT_EQ(Gun().currentBubble()->color(), next);
-    EXPECT_EQ(Gun().currentBubble()->position(), Gun().position());
+    // The swap leaves the two where its last frame put them; the next build aligns them.
+    EXPECT_NE(Gun().currentBubble()->position(), Gun().position());
+    EXPECT_LT(Distance(Gun().currentBubble()->position(), Gun().position()), 0.05f);
     EXPECT_EQ(ObjectTag::Get<ColorGradient>("Decor.Background")->endColor,
               Gun().currentBubble().As<ColoredBubble>()->GetDecorColor());
 
@@ -208,6 +271,7 @@ TEST_F(GunTest, ClipOffersTwoColoursOfTheFieldAndSwapsThem)
     RunSeconds(2);
     EXPECT_EQ(Gun().currentBubble()->color(), Yellow);
     EXPECT_EQ(Gun().nextBubble()->color(), Yellow);
+    EXPECT_EQ(Gun().currentBubble()->position(), Gun().position());
 }
 
 TEST_F(GunTest, ClipFollowsTheStockFromOneKindToTheNext)

@@ -96,12 +96,21 @@ TEST_F(KindsTest, MagnetPullsBubblesButNeverTheShot)
 {
     Draw({"...GmG", "", "", "", "..G"});
     Play();
-    const auto weightless = Spawn("Stone", Red, At({4, 12})->position() + Vector2{1.5f, -1.5f});
-    weightless->bubbleBody->SetupForChunk();
-    weightless->rigidbody2D->SetGravityScale(0);
-    RunFrames(2);
-    EXPECT_NEAR(weightless->rigidbody2D->velocity().angle(), 135, 2);
-    weightless->Kill();
+    const auto magnet = At({4, 12});
+    // Frozen with its stage, it pulls all the same.
+    for (const bool frozen : {false, true})
+    {
+        SCOPED_TRACE(frozen);
+        magnet->FreezByEdge(frozen);
+        ASSERT_EQ(magnet->rigidbody2D->bodyType(), frozen ? BodyType::Static : BodyType::Dynamic);
+        const auto weightless = Spawn("Stone", Red, magnet->position() + Vector2{1.5f, -1.5f});
+        weightless->bubbleBody->SetupForChunk();
+        weightless->rigidbody2D->SetGravityScale(0);
+        RunFrames(2);
+        EXPECT_NEAR(weightless->rigidbody2D->velocity().angle(), 135, 2);
+        weightless->Kill();
+    }
+    magnet->FreezByEdge(false);
 
     Aim(Towards(88));
     const auto shot = Fire(Red);

@@ -167,24 +167,35 @@ TEST_F(StructureTest, RopesAndBeamsHoldUntilAnEndIsGone)
 
 TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
 {
-    Draw({".........RR", "", "", "", "", ".......g"});
-    Put({7, 7}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
+    Draw({".........RR", "", "", ".......g"});
+    Put({7, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
     // A rope from below keeps the balloon from rising to the ceiling.
-    Put({7, 3}, "Stone");
-    Tie("Rope", {7, 7}, {7, 3});
+    Put({7, 5}, "Stone");
+    Tie("Rope", {7, 9}, {7, 5});
     Play();
     const auto balloon = Find<Balloon>();
-    EXPECT_NEAR(Distance(balloon->position(), At({7, 7})->position()), 1.5f * slotPitch, 0.03f);
+    EXPECT_NEAR(Distance(balloon->position(), At({7, 9})->position()), 1.5f * slotPitch, 0.03f);
     int pops = 0;
-    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
+    // The balloon is hit, and told of, before its load is let go.
+    Role carrierAtPop = Role::Unknown;
+    Events().onBalloonHit.Add([&](Balloon& popped, Bubble&) {
+        ++pops;
+        EXPECT_TRUE(popped.destroying());
+        carrierAtPop = At({7, 9})->role();
+    });
 
     const auto shot = Spawn("Bubble", Red, balloon->position() - Vector2{1.5f, 0.1f});
     shot->bubbleBody->SetupForBullet();
     shot->rigidbody2D->SetVelocity({15, 0});
     ASSERT_TRUE(RunUntil([&] { return pops > 0; }, 1));
+    EXPECT_EQ(carrierAtPop, Role::Chunk);
+    EXPECT_EQ(At({7, 5})->role(), Role::Falling);
+    EXPECT_EQ(shot->rigidbody2D->velocity(), (Vector2{15, 0}));
+    // Whatever the next step does to it, it goes on once more at the speed it came with.
+    shot->rigidbody2D->SetVelocity({3, 0});
+    RunFrames();
     EXPECT_EQ(shot->rigidbody2D->velocity(), (Vector2{15, 0}));
     shot->Kill();
-    EXPECT_EQ(At({7, 3})->role(), Role::Falling);
     RunSeconds(1);
     EXPECT_FALSE(balloon);
     EXPECT_EQ(Context().Count<Rope>(), 0);

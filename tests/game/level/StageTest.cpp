@@ -5,6 +5,7 @@
 #include "engine/render/Tinted.h"
 #include "game/field/bubbles/Chunk.h"
 #include "game/field/colors/ColorMask.h"
+#include "game/field/holders/Rope.h"
 #include "game/level/stage/LevelCamera.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/level/stage/UIAreaRect.h"
@@ -56,6 +57,20 @@ TEST_F(StageTest, APatternBecomesJointedChunksOnTheGridBetweenItsWalls)
     EXPECT_NEAR(Bounds("Wall Right").xMin(), 3.135f, 0.001f);
     EXPECT_NEAR(Bounds("Ceil").yMin(), 6.20844f, 0.001f);
     EXPECT_NEAR(Member<LevelEdges>()->edge().yMax(), 6.20844f, 0.001f);
+}
+
+TEST_F(StageTest, TheWallsFollowAFrameAfterTheContentIsComplete)
+{
+    const Pattern level = MakeLevel("balloon");
+    level->slots.emplace_back(std::make_shared<HexaSlotDesign>(hexa{1, 12}))->AddContent(Design("Balloon"));
+    LevelWorld::all() = LevelWorld::Group({level});
+    LevelSpace::Start();
+    const auto isComplete = [] { return LevelSpace::Current() && LevelSpace::Current()->context()->Contains<Rope>(); };
+    const auto wall = [] { return LevelSpace::Current()->root->Find("Wall Left"); };
+    ASSERT_TRUE(RunUntil(isComplete));
+    EXPECT_FALSE(wall());
+    RunFrames();
+    EXPECT_TRUE(wall());
 }
 
 TEST_F(StageTest, TheEdgeFillsTheFieldAreaInAnyWindow)

@@ -2,10 +2,12 @@
 
 #include "MetaTest.h"
 #include "engine/physics/Collision.h"
+#include "engine/ui/Text.h"
 #include "game/field/holders/Balloon.h"
 #include "game/field/kinds/Glass.h"
 #include "game/field/obstacles/ObstaclePolygonBody.h"
 #include "game/level/session/LevelRule.h"
+#include "game/level/stage/LevelEdges.h"
 #include "game/level/tasks/LevelTask.h"
 #include "game/meta/missions/MissionPanel.h"
 #include "game/meta/missions/MissionPanelField.h"
@@ -231,8 +233,9 @@ TEST_F(MissionTest, AMissionIsShownCountedAnnouncedAndFollowedInALaterSession)
     shootUp();
     EXPECT_EQ(shooting->counter, 0);
     ASSERT_TRUE(Driver::RunUntil([] { return !Find<MissionPanelField>(); }, 5));
+    // The gun fires again once the stage has come into view.
+    ASSERT_TRUE(Driver::RunUntil([] { return Find<LevelRule>()->HasBubblesIn(Find<LevelEdges>()->edge()); }, 5));
 
-    Events().onLostBubble.Add([] { Find<LevelRule>()->bubbleLost = false; });
     shooting->counter = shooting->count - 1;
     shootUp();
     Driver::RunFrames(2);
@@ -252,6 +255,25 @@ TEST_F(MissionTest, AMissionIsShownCountedAnnouncedAndFollowedInALaterSession)
 
     Restart();
     EXPECT_TRUE(Shows("Mission 2"));
+}
+
+TEST_F(MissionTest, OnlyAnOpenTaskWithProgressTakesTheStrikeOffItsLabel)
+{
+    StartWithFirstMission();
+    const auto panel = LiveContext::globalContext()->Get<MissionPanel>();
+    const auto mission = Mission::GetCurrentMission();
+    const auto struck = [&] { return panel->GetTaskLabel(0)->style().strikethrough; };
+    mission->tasks[0]->MarkAsComplete();
+    RefreshUI();
+    EXPECT_TRUE(struck());
+
+    // Not started, it has no progress to show.
+    mission->tasks[0] = MakeTask("CompleteLevelByShootTask", 2);
+    RefreshUI();
+    EXPECT_TRUE(struck());
+    mission->tasks[0]->Start(LevelSpace::Current()->context());
+    RefreshUI();
+    EXPECT_FALSE(struck());
 }
 
 TEST_F(MissionTest, TheCatalogueRunsWithoutAGapUsesEveryKindAndThenStartsOver)

@@ -10,8 +10,10 @@
 #include "game/level/stage/LevelEdges.h"
 #include "game/meta/menu/Menu.h"
 #include "game/meta/tutorials/Finger.h"
+#include "game/meta/tutorials/FingerGuide.h"
 #include "game/meta/tutorials/TextHint.h"
 #include "game/meta/tutorials/TutorialSettings.h"
+#include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/serialization/Storage.h"
 #include "kit/ui/InputLock.h"
 #include "kit/ui/pages/UIManager.h"
@@ -134,6 +136,21 @@ TEST_F(GamePlayTutorialTest, ItEndsWithItsSpace)
     LevelSpace::Current()->Destroy();
     Driver::RunFrames(2);
     ExpectEndedUnseen();
+}
+
+using FingerGuideTest = MetaTest;
+
+TEST_F(FingerGuideTest, TheAimingFingerShowsAtThePointersSecondPoint)
+{
+    LaunchToMenu();
+    StartSession();
+    const auto guide = std::make_shared<FingerGuide>(LevelSpace::Current()->context());
+    GlobalCoroutine::Run(guide->AimingHint([](const Ref<LiveContext>&) -> AimPointer {
+        return [step = 0]() mutable { return Vector2{static_cast<float>(++step), 0}; };
+    }));
+    ASSERT_TRUE(Driver::RunUntil([] { return !Scene::FindAll<Finger>().empty(); }));
+    EXPECT_EQ(Scene::FindAll<Finger>().front()->transform().position(), (Vector2{2, 0}));
+    guide->Dismiss();
 }
 
 class ScreenHintTest : public MetaTest

@@ -136,6 +136,21 @@ TEST_F(ContentTest, PreparationTopsThePoolUpAndSurvivesBadRequests)
     EXPECT_EQ(PooledCount(), 1);
 }
 
+TEST_F(ContentTest, PreparedInstancesGoOutBeforeThoseThatWaitedInThePool)
+{
+    const auto waited = AssetManager::Emit<PooledBody>("Coin");
+    waited->Kill();
+    Reserve::Prepare(AssetManager::GetPrefab<PooledBody>("Coin"), 3);
+    RunFrames();
+    ASSERT_EQ(PooledCount(), 3);
+
+    std::vector<Ref<PooledBody>> taken;
+    for (int i = 0; i < 3; ++i)
+        taken.push_back(AssetManager::Emit<PooledBody>("Coin"));
+    EXPECT_NE(taken[0], taken[1]);
+    EXPECT_EQ(taken[2], waited);
+}
+
 TEST_F(ContentTest, FlaggedBehavioursAreAllFindableBeforeAnyInitialisesAndInitialiseOnce)
 {
     RegisterComponents({ComponentType::Of<Probe>()});

@@ -127,6 +127,22 @@ TEST_F(DialogsTest, ARefusedCloseLeavesThePageLiveAndAnEmptiedTextHides)
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(DialogsTest, AClosingPageIsNotRebuiltWhileItFades)
+{
+    int builds = 0;
+    const auto page = Show([&](Page& self) {
+        ++builds;
+        self.AddElement<ComposedText>()->SetText("Going");
+    });
+    page->Close();
+    RunFrames();
+    const int shown = builds;
+    RefreshUI();
+    EXPECT_EQ(builds, shown);
+    Driver::Settle();
+    EXPECT_FALSE(host->IsShown());
+}
+
 TEST_F(DialogsTest, ControlsMayRebuildTheirPageAndStillAnswerOnce)
 {
     std::vector<int> selections;

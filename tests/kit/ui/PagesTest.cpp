@@ -75,6 +75,26 @@ TEST_F(PagesTest, AChangeDuringAnAnimationIsDroppedAndHistoryLeadsBack)
     }
 }
 
+TEST_F(PagesTest, TheFirstStepBackFromAFullHistoryLeavesTwoEntriesFewer)
+{
+    for (int i = 0; i < 120; ++i)
+        manager->ShowPage(i % 2 ? "Home" : "Shop", true);
+    Driver::Settle();
+
+    // From 100 entries to 98, and then one at a time down to the first.
+    int steps = 0;
+    for (const auto* shown = manager->GetCurrentPage();; ++steps)
+    {
+        manager->ShowPreviousPage();
+        Driver::Settle();
+        const auto* const now = manager->GetCurrentPage();
+        if (now == shown)
+            break;
+        shown = now;
+    }
+    EXPECT_EQ(steps, 98);
+}
+
 TEST_F(PagesTest, IgnoredAndFrozenPanelsStay)
 {
     manager->SetPanelVisible("Toast", true, true);

@@ -151,10 +151,10 @@ Coroutine BubbleGun::SwapingBubbles()
         co_yield nextFrame;
     }
 
+    // They stay where the last frame put them until something aligns them.
     if (_nextBubble)
         SetCurrentBubble(std::exchange(_nextBubble, _currentBubble));
     _swapping = false;
-    AlignBubbles();
 }
 
 Ref<Bubble> BubbleGun::CreateBubble() const

@@ -61,6 +61,11 @@ void BubbleGun::TryShoot()
 {
     if (!activated || _swapping || !_currentBubble || _bubbleTrace.size() < 2 || LoadedStock() < 1)
         return;
+    // While the next stage comes into view the view may hold nothing to meet, and a shot would only fall out and end
+    // the session. Only then is it held back, since that always ends.
+    const bool betweenStages = rule && (rule->Has(LevelRule::State::Lifting) || !rule->Has(LevelRule::State::OnLevel));
+    if (betweenStages && edges && !rule->HasBubblesIn(edges->edge()))
+        return;
     inventory->Add(_currentClipContent, -1);
 
     const auto shot = _currentBubble.Lock();
@@ -115,12 +120,13 @@ void BubbleGun::KeepBelowVisibleTop()
     const float top = edges->edge().yMax();
     const float limit = top - bubbleRadius;
     const Vector2 velocity = shot.rigidbody2D->velocity();
-    if (top >= edges->globalRect().yMax() || shot.position().y <= limit || velocity.y < 0)
+    if (top >= edges->globalRect().yMax() || shot.position().y <= limit)
         return;
 
+    // One that is on its way down already is only held below the line.
     const float x = shot.position().x;
     shot.SetPosition({x, limit});
-    if (!BulletCorrection())
+    if (velocity.y > 0 && !BulletCorrection())
         shot.rigidbody2D->SetVelocity({velocity.x, -velocity.y});
     events().onWallBounce(&shot);
     edges->BounceEffect({x, top}, -straightUp, velocity.magnitude() / LevelEdges::fullPowerSpeed, shot.GetColor(),

@@ -61,11 +61,9 @@ void SnapShot(Bubble& shot, Bubble& target)
     {
         neighbour->SetPosition(NearestSlot(slot, rotation, neighbour->position()));
         neighbour->JointWith(shot);
-        // One that was falling past has no chunk to bring along.
+        // One that was falling past has no chunk, and is only jointed.
         if (const auto other = neighbour->chunk())
             chunk->AddWithJoints(*other);
-        else
-            chunk->Add(*neighbour);
     }
 }
 

@@ -33,12 +33,15 @@ std::vector<Vector2> PredictTrajectory(Bubble& shot, const TrajectoryQuery& quer
     std::vector<Vector2> trace{query.origin};
     Vector2 direction = query.direction;
     const SceneObject* surface = nullptr;
+    // Of the surface the segment starts on; a stub that meets nothing stands off it as a hit would.
+    Vector2 surfaceNormal;
 
     for (int reflectionsLeft = query.reflections; reflectionsLeft >= 0; --reflectionsLeft)
     {
         const Vector2 start = trace.back();
         const auto hit = FirstHit(start, radius, direction, query.reach, surface);
-        const Vector2 end = start + direction * (hit ? hit->distance : stubLength);
+        const Vector2 end =
+            hit ? start + direction * hit->distance : start + direction * stubLength + surfaceNormal * radius;
         if (!hit || reflectionsLeft == 0)
         {
             trace.push_back(MoveTowards(start, end, stubLength));
@@ -47,6 +50,7 @@ std::vector<Vector2> PredictTrajectory(Bubble& shot, const TrajectoryQuery& quer
 
         trace.push_back(end);
         direction = Reflect(direction, hit->normal);
+        surfaceNormal = hit->normal;
         surface = &hit->collider->object();
         if (surface->name == LevelEdges::bottomEdgeName)
             break;

@@ -5,6 +5,7 @@
 #include "game/field/Measures.h"
 #include "game/field/PooledBody.h"
 #include "game/field/bubbles/Bubble.h"
+#include "game/field/bubbles/Chunk.h"
 #include "game/field/holders/Rope.h"
 #include "game/level/design/DesignVariables.h"
 #include "game/level/session/LevelEvents.h"
@@ -22,6 +23,17 @@ namespace
 
 // In units a second.
 constexpr float minPopSpeed = 10;
+
+// The step after the pop may still feel the skin. One that has met something else meanwhile is left to that.
+Coroutine KeepMotion(Ref<Bubble> striker, Vector2 velocity)
+{
+    const auto role = striker->role();
+    // Contacts come before the routines, so the first of these ends in the frame of the pop.
+    co_yield nextFrame;
+    co_yield nextFrame;
+    if (striker && striker->role() == role)
+        striker->rigidbody2D->SetVelocity(velocity);
+}
 
 }
 
@@ -162,14 +174,18 @@ void Balloon::OnCollision2DEnter(const Collision& contact)
         return;
 
     // The step has bounced the striker off the skin; it is put back on its way.
+    const Vector2 motion = striker->bubbleBody->velocityBeforeUpdate();
     striker->SetPosition(contact.other.position);
-    striker->rigidbody2D->SetVelocity(striker->bubbleBody->velocityBeforeUpdate());
+    striker->rigidbody2D->SetVelocity(motion);
+    space->coroutine.Run(KeepMotion(striker, motion));
 
     body->collider()->SetEnabled(false);
-    if (destroying())
+    if (destroying() || !Hit())
         return;
-    Cut();
     events().onBalloonHit(*this, *striker);
+    // Only then does what hung from this balloon alone fall.
+    if (const auto held = attachedBubble ? attachedBubble->chunk() : nullptr)
+        held->Split();
 }
 
 void Balloon::DropRope()

@@ -17,6 +17,7 @@ public:
 
 private:
     void OnAddToSpace(Space& space) override;
+    void FreezByEdge(bool value) override;
 };
 
 // Pulls the bodies within `radius` that pass the filter: as a spring close by, and not at all at the rim.
@@ -24,6 +25,8 @@ class Magnetism final : public BaseBehaviour
 {
 public:
     void Describe(Fields& fields) override;
+    // Bodies around may have changed from frozen to free: the next step looks again.
+    void Recheck() { quietSteps = 0; }
 
     float radius = 3;
     float power = 1;
@@ -31,6 +34,9 @@ public:
 
 private:
     void FixedUpdate() override;
+
+    // While the magnet is frozen and nothing free is near: the steps it still skips.
+    int quietSteps = 0;
 };
 
 }

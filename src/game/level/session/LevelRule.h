@@ -48,6 +48,8 @@ public:
     void BreakScoreMultiplier();
     // In the middle of the view. False when the content has no such effect.
     bool Firework() const;
+    // Whether a bubble of the structure hangs there.
+    bool HasBubblesIn(const Rect& area) const;
 
     // Flies bubbles into the stock, from `source` or else from the middle of the view.
     Coroutine GiftBubblesLogic(int count, Ref<SpacePhysicalItem> source = nullptr);
@@ -74,7 +76,6 @@ private:
 
     // LevelRuleStages.cpp
     Coroutine Lifting();
-    bool HasBubblesLeft(const LevelEdges& edges) const;
     Coroutine Lift(Ref<LevelEdges> edges, Rect target);
     Coroutine CompleteLevel(Ref<LevelEdges> edges);
     void StartLevel();

@@ -84,7 +84,7 @@ Coroutine LevelRule::Lifting()
         if (!check->GetAccess())
             continue;
 
-        if (!HasBubblesLeft(*edges))
+        if (!HasBubblesIn(edges->globalRect()))
         {
             co_yield CompleteLevel(edges);
             if (field->failed())
@@ -99,11 +99,10 @@ Coroutine LevelRule::Lifting()
     }
 }
 
-bool LevelRule::HasBubblesLeft(const LevelEdges& edges) const
+bool LevelRule::HasBubblesIn(const Rect& area) const
 {
-    return context->Contains<Bubble>([&](const Bubble& bubble) {
-        return HangsInStructure(bubble) && edges.globalRect().Contains(bubble.position());
-    });
+    return context->Contains<Bubble>(
+        [&](const Bubble& bubble) { return HangsInStructure(bubble) && area.Contains(bubble.position()); });
 }
 
 Coroutine LevelRule::Lift(Ref<LevelEdges> edges, Rect target)

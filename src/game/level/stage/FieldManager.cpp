@@ -56,6 +56,8 @@ Coroutine FieldManager::BuildStage(float Y)
     const bool invert = pattern->allowToInvert && ZRandom::main().Chance(0.5f);
     co_yield Complete(std::make_shared<StageRun>(space, pattern, Y, invert)->Build(),
                       DelayedAccess(buildBudgetSeconds));
+    // The complete content has a frame to itself before the walls are fitted round it.
+    co_yield nextFrame;
 
     for (const auto& bubble : context->GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)))
         bubble->PrepareLook();

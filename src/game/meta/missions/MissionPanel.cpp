@@ -17,11 +17,18 @@ namespace
 constexpr const char* titleKey = "Missions/Panel/title";
 constexpr const char* restartKey = "Missions/Panel/restartHelp";
 
+// An open task that shows no progress leaves the label's style as it was.
 void WriteTask(Text& label, const MissionTask& task)
 {
-    const auto progress = task.IsComplete() ? std::nullopt : task.GetProgress();
-    WriteText(label, task.GetDescription() + (progress ? " (" + *progress + ")" : ""));
-    label.SetStrikethrough(task.IsComplete());
+    std::string text = task.GetDescription();
+    if (task.IsComplete())
+        label.SetStrikethrough(true);
+    else if (const auto progress = task.GetProgress())
+    {
+        text += " (" + *progress + ")";
+        label.SetStrikethrough(false);
+    }
+    WriteText(label, text);
 }
 
 }

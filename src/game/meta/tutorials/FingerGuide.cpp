@@ -40,7 +40,9 @@ Coroutine FingerGuide::AimingHint(AimPointer (*getPointer)(const Ref<LiveContext
             continue;
         }
 
+        // The pointer's first point is where its sweep starts from; the finger shows at the next.
         AimPointer pointer = getPointer(context);
+        pointer();
         co_yield ShowFinger(pointer());
         if (!finger)
             break;

@@ -29,11 +29,12 @@ struct Order
 struct Pooled
 {
     Ref<ContextedBehaviour> content;
-    // Rises with each object that comes in.
+    // The place in the pool's order: it rises with each object that comes in, and again for one that a preparation
+    // puts behind what it has made.
     std::uint64_t serial;
 };
 
-// The objects of one name, oldest first.
+// The objects of one name, in the pool's order.
 using Shelf = std::list<Pooled>;
 
 struct State
@@ -46,21 +47,42 @@ struct State
     bool preparing = false;
 };
 
-// Makes instances until there are enough, and then returns true, or until the frame's budget is spent.
+// Makes instances until there are enough, and then returns true, or until the frame's budget is spent. Those made
+// now are taken before the instances of the same template that waited in the pool already.
 bool Fill(Order order, DelayedAccess& frameSkip)
 {
+    auto& state = ProcessWide<State>();
     const auto isInstance = [&](const Pooled& pooled) { return order.content->EqualContent(pooled.content.Get()); };
     std::ptrdiff_t missing = order.count;
-    for (const auto& [name, shelf] : ProcessWide<State>().pool)
+    for (const auto& [name, shelf] : state.pool)
         missing -= std::ranges::count_if(shelf, isInstance);
-    while (missing > 0)
+    if (missing <= 0)
+        return true;
+
+    const std::uint64_t older = state.lastSerial;
+    bool enough = false;
+    while (!enough)
     {
         const auto made = AssetManager::Instantiate(AssetManager::TemplateOf(*order.content), nullptr);
         Put(dynamic_cast<IReserved*>(made.Get()));
-        if (--missing > 0 && frameSkip.GetAccess())
-            return false;
+        enough = --missing == 0;
+        if (!enough && frameSkip.GetAccess())
+            break;
     }
-    return true;
+    for (auto& [name, shelf] : state.pool)
+    {
+        for (auto pooled = shelf.begin(); pooled != shelf.end() && pooled->serial <= older;)
+        {
+            const auto next = std::next(pooled);
+            if (isInstance(*pooled))
+            {
+                pooled->serial = ++state.lastSerial;
+                shelf.splice(shelf.end(), shelf, pooled);
+            }
+            pooled = next;
+        }
+    }
+    return enough;
 }
 
 Coroutine PrepareLogic()

@@ -40,10 +40,12 @@ void ComposedPage::Show(std::shared_ptr<Page> page)
     Begin(Showing(std::move(page)));
 }
 
-void ComposedPage::Close()
+bool ComposedPage::Close()
 {
-    if (UIPanel::uiAnimation() == 0 && !inTransition)
-        Begin(Closing());
+    if (UIPanel::uiAnimation() > 0 || inTransition)
+        return false;
+    Begin(Closing());
+    return true;
 }
 
 void ComposedPage::Clear()

@@ -25,8 +25,8 @@ public:
 
     // Each waits for the one before it to finish.
     void Show(std::shared_ptr<Page> page);
-    // Goes back to the parent page, or hides the host. Ignored while a panel is moving.
-    void Close();
+    // Goes back to the parent page, or hides the host. Refused, with false, while a panel is moving.
+    bool Close();
     // Closes the page with all its parents.
     void Clear();
 

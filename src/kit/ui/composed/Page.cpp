@@ -11,8 +11,10 @@ namespace Zerith
 
 void Page::Close()
 {
-    if (_pageManager && _pageManager->currentPage().get() == this)
-        _pageManager->Close();
+    // One whose close is refused stays on display, and goes on showing what is current.
+    if (_pageManager && _pageManager->currentPage().get() == this && !_pageManager->Close())
+        return;
+    RemoveRefresh(this);
 }
 
 void Page::ShowSubPage(std::shared_ptr<Page> page)

@@ -17,7 +17,7 @@ public:
     const Ref<ComposedPage>& pageManager() const { return _pageManager; }
     bool IsBuilt() const { return isBuilt; }
 
-    // Asks the host to close, if this is the page on display.
+    // Asks the host to close, if this is the page on display, and stops taking part in refreshes at once.
     void Close();
     // Closing `page` comes back to this one.
     void ShowSubPage(std::shared_ptr<Page> page);

@@ -121,10 +121,10 @@ void UIManager::ShowPreviousPage()
     if (UIPanel::uiAnimation() > 0 || history.size() < 2)
         return;
 
+    // Shown as any page is, which appends it, and then the step back takes off that entry and the one it left.
+    ShowPage(*history[history.size() - 2], false);
     history.pop_back();
-    const Page& previous = *history.back();
     history.pop_back();
-    ShowPage(previous, false);
 }
 
 void UIManager::ShowPage(const Page& page, bool immediate)
