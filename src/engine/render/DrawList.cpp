@@ -86,6 +86,9 @@ void DrawList::Begin(Vector2 size, const Affine& worldToPixels)
 {
     _viewport = {0, 0, size.x, size.y};
     _worldToPixels = worldToPixels;
+    constexpr std::size_t spare = 4;
+    if (_vertices.capacity() > spare * _vertices.size())
+        _vertices.shrink_to_fit();
     _vertices.clear();
     _batches.clear();
 }

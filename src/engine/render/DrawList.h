@@ -29,7 +29,8 @@ public:
         std::size_t first = 0;
     };
 
-    // Empties the list and keeps its memory.
+    // Empties the list and keeps its memory, unless the last picture needed less than a quarter of it: one crowded
+    // moment should not hold on to it for good.
     void Begin(Vector2 size, const Affine& worldToPixels = {});
 
     const Rect& viewport() const { return _viewport; }

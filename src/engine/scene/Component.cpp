@@ -92,6 +92,8 @@ bool Component::Perform(std::string_view, const std::string&)
 void Component::WatchTransform()
 {
     watchesTransform = true;
+    if (owner)
+        owner->ForgetWatchers();
 }
 
 void Component::FixedUpdate()

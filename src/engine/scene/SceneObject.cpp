@@ -129,6 +129,8 @@ void SceneObject::SetSiblingIndex(int index)
     const auto self = Share(this);
     if (std::erase(siblings, self) != 0)
         siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), self);
+    if (_parent)
+        _parent->ForgetWatchers();
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const
@@ -176,6 +178,8 @@ void SceneObject::Link(SceneObject* parent)
 {
     _parent = parent;
     Siblings().push_back(Share(this));
+    if (_parent)
+        _parent->ForgetWatchers();
     ResetWorldPoses();
 }
 
@@ -186,6 +190,8 @@ void SceneObject::Unlink()
     const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this, &List::value_type::get);
     if (found != siblings.rend())
         siblings.erase(std::next(found).base());
+    if (_parent)
+        _parent->ForgetWatchers();
     _parent = nullptr;
     ResetWorldPoses();
 }
@@ -244,13 +250,30 @@ void SceneObject::NotifyTransformChanged()
 
 void SceneObject::TellTransformChanged()
 {
+    if (!std::exchange(watchersKnown, true))
+    {
+        watchers.clear();
+        CollectWatchers(watchers);
+    }
+    for (Component* const watcher : watchers)
+        watcher->OnTransformChanged();
+}
+
+void SceneObject::ForgetWatchers()
+{
+    for (SceneObject* each = this; each; each = each->_parent)
+        each->watchersKnown = false;
+}
+
+void SceneObject::CollectWatchers(std::vector<Component*>& found) const
+{
     for (const auto& component : _components)
     {
         if (component->watchesTransform)
-            component->OnTransformChanged();
+            found.push_back(component.get());
     }
     for (const auto& child : _children)
-        child->TellTransformChanged();
+        child->CollectWatchers(found);
 }
 
 void SceneObject::ForgetWorldPoses()

@@ -205,7 +205,11 @@ private:
 
     // A bit of its own for each of the first 64 types that are looked for, and then none.
     static std::uint64_t NextKindBit();
-    void ComponentsChanged() { absentKinds = 0; }
+    void ComponentsChanged()
+    {
+        absentKinds = 0;
+        ForgetWatchers();
+    }
 
     List& Siblings() const;
     void Link(SceneObject* parent);
@@ -216,6 +220,9 @@ private:
     void PropagateActivity(std::vector<std::shared_ptr<Component>>& affected);
     void NotifyTransformChanged();
     void TellTransformChanged();
+    // This branch and those above have other components or objects now.
+    void ForgetWatchers();
+    void CollectWatchers(std::vector<Component*>& found) const;
     // The world poses kept in this subtree; the second forgets too whether they may be kept, for another parent.
     void ForgetWorldPoses();
     void ResetWorldPoses();
@@ -225,6 +232,10 @@ private:
     std::vector<std::shared_ptr<Component>> _components;
     // The kinds of component that Peek found missing.
     mutable std::uint64_t absentKinds = 0;
+    // The components in this branch that watch the transform, in the order in which they hear of a change. Kept until
+    // a component or an object in the branch comes or goes.
+    std::vector<Component*> watchers;
+    bool watchersKnown = false;
     Layer _layer = Layer::Default;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

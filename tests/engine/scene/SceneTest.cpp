@@ -188,6 +188,45 @@ TEST_F(SceneTest, APoseIsWrittenWithOneNotice)
     EXPECT_EQ(child->transform().localRotation(), 40);
 }
 
+TEST_F(SceneTest, WhatComesOrGoesBelowAMovedObjectHearsOfItsMovesFromThenOn)
+{
+    const auto root = LoadScene("- {name: Root}");
+    const auto child = LoadScene("- {name: Child}");
+    const auto later = LoadScene("- {name: Later}");
+    child->SetParent(root);
+    const auto first = child->Add<PoseWatcher>();
+    // How many notices of one move of the root each of them hears.
+    const auto heard = [&](const std::vector<PoseWatcher*>& watchers) {
+        std::vector<int> counts;
+        for (const PoseWatcher* watcher : watchers)
+            counts.push_back(-watcher->changes);
+        root->transform().SetPosition(root->transform().position() + Vector2{1, 0});
+        for (std::size_t index = 0; index < watchers.size(); ++index)
+            counts[index] += watchers[index]->changes;
+        return counts;
+    };
+    EXPECT_EQ(heard({first.Get()}), std::vector{1});
+
+    // A grandchild, and a second watcher on the root, both after the first notice.
+    later->SetParent(child);
+    const auto below = later->Add<PoseWatcher>();
+    const auto own = root->Add<PoseWatcher>();
+    EXPECT_EQ(heard({first.Get(), below.Get(), own.Get()}), (std::vector{1, 1, 1}));
+
+    // Gone from the branch: moved away, or destroyed.
+    later->SetParent(nullptr);
+    const PoseWatcher* const gone = first.Get();
+    const int before = gone->changes;
+    first->DestroyNow();
+    EXPECT_EQ(heard({below.Get(), own.Get()}), (std::vector{0, 1}));
+    EXPECT_EQ(gone->changes, before);
+
+    // Back again, in front of the child.
+    later->SetParent(root);
+    later->SetSiblingIndex(0);
+    EXPECT_EQ(heard({below.Get(), own.Get()}), (std::vector{1, 1}));
+}
+
 TEST_F(SceneTest, AComponentIsFoundAsSoonAsItIsAddedAndMissedOnceItIsGone)
 {
     const auto object = LoadScene("- {name: Object}");

@@ -36,9 +36,12 @@ protected:
         }));
 
         const auto context = LevelSpace::Current()->context();
+        // The stage's own complete copy: the catalogue keeps the preview.
+        const auto played = context->GetArgument<EndlessLevelPattern>();
+        ASSERT_TRUE(played && played->levelID == level.levelID);
         const auto bubbles = context->GetAll<Bubble>(std::mem_fn(&Bubble::stageContent));
         const auto hasBubble = [](const auto& slot) { return slot->template GetContent<Bubble>() != nullptr; };
-        ASSERT_EQ(std::ssize(bubbles), std::ranges::count_if(level.slots, hasBubble));
+        ASSERT_EQ(std::ssize(bubbles), std::ranges::count_if(played->slots, hasBubble));
 
         // What waits frozen above the view has to hold as well.
         for (const auto& content : context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent)))

@@ -183,6 +183,26 @@ TEST_F(ModelTest, TheFirstBiomeHoldsButAnOrderedLevelIsTakenOnceWhateverItIs)
     EXPECT_FALSE(Prefs::HasKey(LevelRoad::testLevelKey));
 }
 
+TEST_F(ModelTest, EachStageGetsACompleteCopyAndTheCatalogueKeepsThePreview)
+{
+    const auto preview = CastPointer<EndlessLevelPattern>(LevelPattern::Load(
+        R"text({ "type":"Hexpop.EndlessLevelPattern", "mask":2, "levelRange":"(1;5)", "size":"11x13", "id":"kept", "bubbles":{
+           { "type":"Hexa", "coordinate":"5x5", "content":{ { "type":"HexaContentDesign", "ID":"Bubble" } } } } })text",
+        true));
+    LevelWorld::all() = LevelWorld::Group({preview});
+    LevelRoad road;
+    road.worldName = preview->worldName;
+    for (int stage = 0; stage < 2; ++stage)
+    {
+        const auto played = road.GetNextPattern();
+        ASSERT_TRUE(played && played != preview);
+        EXPECT_FALSE(played->IsPreview());
+        EXPECT_EQ(played->slots.size(), 1u);
+        EXPECT_TRUE(preview->IsPreview());
+        EXPECT_TRUE(preview->slots.empty());
+    }
+}
+
 TEST_F(ModelTest, ALevelWithoutAFileIsLoggedOnceAndPassedOver)
 {
     const Pattern lost = Level("lost", 1, Biome::Ice);

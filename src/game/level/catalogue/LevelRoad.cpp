@@ -21,9 +21,12 @@ namespace Hexpop
 namespace
 {
 
-bool Loads(EndlessLevelPattern& pattern)
+// A complete copy, or null when the level cannot be loaded. The catalogue keeps its previews, so that the slots of the
+// levels played are let go with the session.
+std::shared_ptr<EndlessLevelPattern> Loaded(const EndlessLevelPattern& pattern)
 {
-    return Guarded([&] { pattern.LoadCompletely(); });
+    auto complete = std::make_shared<EndlessLevelPattern>(pattern);
+    return Guarded([&] { complete->LoadCompletely(); }) ? complete : nullptr;
 }
 
 }
@@ -64,14 +67,17 @@ Coroutine LevelRoad::OnNextLevel(bool animationOnly)
 
 std::shared_ptr<EndlessLevelPattern> LevelRoad::GetNextPattern()
 {
-    if (auto ordered = TakeOrdered(); ordered && Loads(*ordered))
-        return ordered;
-
-    auto pattern = Draw();
-    for (; pattern && !Loads(*pattern); pattern = Draw())
+    if (const auto ordered = TakeOrdered())
     {
-        std::erase(*allPatterns, pattern);
-        std::erase(poolPatterns, pattern);
+        if (auto loaded = Loaded(*ordered))
+            return loaded;
+    }
+
+    std::shared_ptr<EndlessLevelPattern> pattern;
+    for (auto drawn = Draw(); drawn && !(pattern = Loaded(*drawn)); drawn = Draw())
+    {
+        std::erase(*allPatterns, drawn);
+        std::erase(poolPatterns, drawn);
     }
 
     if (pattern && pattern->biome != Biome::None)

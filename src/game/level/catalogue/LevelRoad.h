@@ -22,8 +22,9 @@ public:
     // Announces the level as soon as the field is in view; unless `animationOnly`, it first advances to the next.
     Coroutine OnNextLevel(bool animationOnly);
 
-    // A completely loaded pattern. None repeats while a fitting one is unused, and the first that has a biome fixes the
-    // session's. One that cannot be loaded is logged and passed over. Null when there is nothing to play.
+    // A completely loaded copy of a pattern, which the session alone holds. None repeats while a fitting one is unused,
+    // and the first that has a biome fixes the session's. One that cannot be loaded is logged and passed over. Null
+    // when there is nothing to play.
     std::shared_ptr<EndlessLevelPattern> GetNextPattern();
     // Those that fit the mask, the level number and the biome.
     LevelPatterns QueryPatterns(const LevelPatterns& pool) const;

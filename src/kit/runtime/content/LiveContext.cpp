@@ -69,8 +69,10 @@ void LiveContext::KillEverything()
 
 void LiveContext::Clear()
 {
+    // A context outlives its space for as long as one of its former members lives, in the pool for instance, so its
+    // indexes give back their memory too. A walk under way sees them empty.
     for (auto& [type, index] : indexes)
-        index.entries.clear();
+        index.entries = std::vector<Index::Entry>();
     const auto formerMembers = std::exchange(members, {});
     const auto formerArguments = std::exchange(arguments, {});
 }
