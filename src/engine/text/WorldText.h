@@ -19,8 +19,6 @@ public:
 
 private:
     void Draw(DrawList& list) override;
-
-    VertexStream stream;
 };
 
 }

@@ -151,6 +151,36 @@ TEST_F(ContentTest, PreparedInstancesGoOutBeforeThoseThatWaitedInThePool)
     EXPECT_EQ(taken[2], waited);
 }
 
+TEST_F(ContentTest, ATrimLetsGoOfWhatRecentPeriodsDidNotNeedButKeepsWhatWasPrepared)
+{
+    Reserve::Prepare(AssetManager::GetPrefab<PooledBody>("Gem"), 2);
+    std::vector<Ref<PooledBody>> crowd;
+    for (int i = 0; i < 5; ++i)
+        crowd.push_back(AssetManager::Emit<PooledBody>("Coin"));
+    RunFrames();
+    for (const auto& coin : crowd)
+        coin->Kill();
+    Reserve::Trim();
+    ASSERT_EQ(PooledCount(), 7);
+
+    // Then only two coins are out at once, until the crowd is eight periods behind.
+    Ref<PooledBody> first;
+    Ref<PooledBody> second;
+    for (int period = 1; period <= 8; ++period)
+    {
+        first = AssetManager::Emit<PooledBody>("Coin");
+        second = AssetManager::Emit<PooledBody>("Coin");
+        first->Kill();
+        second->Kill();
+        Reserve::Trim();
+        RunFrames();
+        EXPECT_EQ(PooledCount(), period < 8 ? 7 : 4) << "after period " << period;
+    }
+    EXPECT_TRUE(first->object().parent() == Reserve::Root() && second->object().parent() == Reserve::Root());
+    EXPECT_EQ(AssetManager::Emit<PooledBody>("Coin"), first);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ContentTest, FlaggedBehavioursAreAllFindableBeforeAnyInitialisesAndInitialiseOnce)
 {
     RegisterComponents({ComponentType::Of<Probe>()});

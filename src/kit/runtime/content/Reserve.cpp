@@ -19,6 +19,9 @@ namespace
 {
 
 constexpr float prepareBudgetSeconds = 1.f / 30.f;
+// A trim keeps what the busiest of this many periods needed, so that a rare crowd is not kept for ever, nor an
+// ordinary one made anew each time.
+constexpr std::size_t trimmedPeriods = 8;
 
 struct Order
 {
@@ -35,7 +38,16 @@ struct Pooled
 };
 
 // The objects of one name, in the pool's order.
-using Shelf = std::list<Pooled>;
+struct Shelf
+{
+    std::list<Pooled> items;
+    // The fewest that waited here at once since the last trim.
+    std::size_t leastWaiting = 0;
+    // How many were out at once in each of the last periods between trims, the latest last.
+    std::deque<std::size_t> needs;
+    // How many preparations asked for, which a trim leaves.
+    std::size_t prepared = 0;
+};
 
 struct State
 {
@@ -55,11 +67,13 @@ bool Fill(Order order, DelayedAccess& frameSkip)
     const auto isInstance = [&](const Pooled& pooled) { return order.content->EqualContent(pooled.content.Get()); };
     std::ptrdiff_t missing = order.count;
     for (const auto& [name, shelf] : state.pool)
-        missing -= std::ranges::count_if(shelf, isInstance);
+        missing -= std::ranges::count_if(shelf.items, isInstance);
     if (missing <= 0)
         return true;
 
     const std::uint64_t older = state.lastSerial;
+    auto& prepared = state.pool[order.content->object().name].prepared;
+    prepared = std::max(prepared, static_cast<std::size_t>(order.count));
     bool enough = false;
     while (!enough)
     {
@@ -71,13 +85,14 @@ bool Fill(Order order, DelayedAccess& frameSkip)
     }
     for (auto& [name, shelf] : state.pool)
     {
-        for (auto pooled = shelf.begin(); pooled != shelf.end() && pooled->serial <= older;)
+        auto& items = shelf.items;
+        for (auto pooled = items.begin(); pooled != items.end() && pooled->serial <= older;)
         {
             const auto next = std::next(pooled);
             if (isInstance(*pooled))
             {
                 pooled->serial = ++state.lastSerial;
-                shelf.splice(shelf.end(), shelf, pooled);
+                items.splice(items.end(), items, pooled);
             }
             pooled = next;
         }
@@ -113,7 +128,7 @@ Ref<SceneObject> Root()
     state.root = SceneObject::Create("Reserved");
     for (const auto& [name, shelf] : std::exchange(state.pool, {}))
     {
-        for (const Pooled& pooled : shelf)
+        for (const Pooled& pooled : shelf.items)
         {
             if (pooled.content)
                 pooled.content->object().Destroy();
@@ -142,7 +157,7 @@ void Put(IReserved* reserved)
     object.transform().ResetLocal();
     object.Recycle();
     auto& state = ProcessWide<State>();
-    state.pool[object.name].push_back({content, ++state.lastSerial});
+    state.pool[object.name].items.push_back({content, ++state.lastSerial});
 }
 
 Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>& condition,
@@ -152,13 +167,13 @@ Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>
     const auto isMatch = [&](const Pooled& pooled) { return pooled.content && condition(*pooled.content.Get()); };
 
     Shelf* home = nullptr;
-    Shelf::iterator oldest;
+    std::list<Pooled>::iterator oldest;
     for (auto [entry, end] = name ? pool.equal_range(*name) : std::pair(pool.begin(), pool.end()); entry != end;
          ++entry)
     {
         Shelf& shelf = entry->second;
-        const auto found = std::ranges::find_if(shelf, isMatch);
-        if (found != shelf.end() && (!home || found->serial < oldest->serial))
+        const auto found = std::ranges::find_if(shelf.items, isMatch);
+        if (found != shelf.items.end() && (!home || found->serial < oldest->serial))
         {
             home = &shelf;
             oldest = found;
@@ -168,7 +183,8 @@ Ref<ContextedBehaviour> TakeFirst(const std::function<bool(ContextedBehaviour&)>
         return nullptr;
 
     const Ref<ContextedBehaviour> taken = oldest->content;
-    home->erase(oldest);
+    home->items.erase(oldest);
+    home->leastWaiting = std::min(home->leastWaiting, home->items.size());
     SceneObject& object = taken->object();
     object.Recycle();
     object.SetParent(nullptr, Keep::LocalPose);
@@ -192,6 +208,27 @@ void Prepare(const Ref<ContextedBehaviour>& content, int count)
 
     if (!std::exchange(state.preparing, true))
         GlobalCoroutine::Run(PrepareLogic());
+}
+
+void Trim()
+{
+    for (auto& [name, shelf] : ProcessWide<State>().pool)
+    {
+        auto& items = shelf.items;
+        // All came back, so all but those that waited throughout were out at one time.
+        shelf.needs.push_back(items.size() - std::min(shelf.leastWaiting, items.size()));
+        if (shelf.needs.size() > trimmedPeriods)
+            shelf.needs.pop_front();
+        const std::size_t kept = std::max(std::ranges::max(shelf.needs), shelf.prepared);
+        // The longest waiting go first: those of a kind that was not asked for at all come before the rest.
+        for (std::size_t surplus = items.size() - std::min(kept, items.size()); surplus > 0; --surplus)
+        {
+            if (items.front().content)
+                items.front().content->object().Destroy();
+            items.pop_front();
+        }
+        shelf.leastWaiting = items.size();
+    }
 }
 
 }

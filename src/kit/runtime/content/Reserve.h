@@ -43,6 +43,11 @@ Ref<L> Take(std::string_view name, const Ref<LiveContext>& context = nullptr)
     return TakeFirst(matches, context, name).template As<L>();
 }
 
+// Ends a period of use, such as a stage: lets go of what the busiest of the last few periods did not need at once,
+// the longest waiting first, but keeps what preparations asked for. Objects once needed by a crowd that does not come
+// again are then not kept for ever.
+void Trim();
+
 // Fills the pool, over the next frames, until it holds `count` instances of this template.
 void Prepare(const Ref<ContextedBehaviour>& content, int count);
 

@@ -5,6 +5,7 @@
 #include "engine/core/ProcessWide.h"
 #include "engine/scene/SceneObject.h"
 #include "kit/runtime/content/RefreshList.h"
+#include "kit/runtime/content/Reserve.h"
 #include "kit/runtime/jobs/SelfUpdateJob.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/runtime/spaces/SpaceLinkerJob.h"
@@ -229,6 +230,7 @@ Coroutine Space::Updating()
     onAddItem.Clear();
     _context->KillEverything();
     _context->Clear();
+    Reserve::Trim();
     Engine::ReturnFreeMemory();
 }
 
