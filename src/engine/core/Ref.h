@@ -6,6 +6,7 @@
 #include <concepts>
 #include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Vantra
 {
@@ -39,7 +40,11 @@ public:
         if constexpr (std::is_base_of_v<Object, U>)
             object = target;
         else
-            object = &dynamic_cast<const Object&>(*target);
+        {
+            object = Vantra::As<const Object>(target);
+            if (!object)
+                throw std::bad_cast();
+        }
         owner = object->shared_from_this();
     }
 

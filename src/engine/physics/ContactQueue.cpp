@@ -23,11 +23,14 @@ void ContactQueue::Deliver()
     }
 
     // Contacts that the handlers end wait for the next step.
-    for (const Record& record : std::exchange(records, {}))
+    std::vector<Record> delivered = std::exchange(records, std::move(spareRecords));
+    for (const Record& record : delivered)
     {
         Tell(record, record.first, record.second, 1);
         Tell(record, record.second, record.first, -1);
     }
+    delivered.clear();
+    spareRecords = std::move(delivered);
 }
 
 void ContactQueue::BeginContact(b2Contact* contact)
@@ -89,9 +92,13 @@ void ContactQueue::Tell(const Record& record, const Party& receiver, const Party
     };
     if (!isCurrent())
         return;
-    const auto listeners = receiver.collider->object().GetAll<IContactListener>();
-    if (listeners.empty())
+    std::vector<Ref<IContactListener>> told = std::exchange(spareListeners, {});
+    receiver.collider->object().GetAll(told);
+    if (told.empty())
+    {
+        spareListeners = std::move(told);
         return;
+    }
 
     const auto sideOf = [](const Party& party) {
         Collider& collider = *party.collider;
@@ -99,7 +106,7 @@ void ContactQueue::Tell(const Record& record, const Party& receiver, const Party
     };
     const Collision collision{sideOf(receiver), sideOf(other), record.points, record.normal * sign,
                               record.relativeVelocity * sign};
-    for (const auto& listener : listeners)
+    for (const auto& listener : told)
     {
         if (!listener || !isCurrent())
             continue;
@@ -110,6 +117,7 @@ void ContactQueue::Tell(const Record& record, const Party& receiver, const Party
                 listener->OnCollision(record.phase, collision);
         });
     }
+    spareListeners = std::move(told);
 }
 
 }

@@ -54,10 +54,13 @@ private:
 
     static ColliderIds IdsOf(b2Contact& contact);
     static Record Measure(ContactPhase phase, b2Contact& contact);
-    static void Tell(const Record& record, const Party& receiver, const Party& other, float sign);
+    void Tell(const Record& record, const Party& receiver, const Party& other, float sign);
 
     std::map<ColliderIds, Touch> touches;
     std::vector<Record> records;
+    // Emptied, and kept for their storage. What a handler does in turn makes lists of its own.
+    std::vector<Record> spareRecords;
+    std::vector<Ref<IContactListener>> spareListeners;
 };
 
 }

@@ -144,6 +144,14 @@ public:
         return found;
     }
 
+    // As GetAll, into a list that is emptied first and keeps its storage: for code that runs many times a frame.
+    template <class T>
+    void GetAll(std::vector<Ref<T>>& found) const
+    {
+        found.clear();
+        AppendOwn(found);
+    }
+
     template <class T>
     Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const
     {

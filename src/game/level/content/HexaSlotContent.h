@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "game/level/content/BubbleLevelContent.h"
 #include "game/level/content/ContentTraits.h"
 #include "game/level/design/DesignVariables.h"
@@ -27,11 +28,11 @@ public:
     virtual void SetColor(ItemColor value) { _color = value; }
 
     // Each is null when the content does not have the trait.
-    const IColored* colored() const { return dynamic_cast<const IColored*>(this); }
-    IDestroyable* destroyable() { return dynamic_cast<IDestroyable*>(this); }
-    const IDestroyable* destroyable() const { return dynamic_cast<const IDestroyable*>(this); }
-    ILayered* layered() { return dynamic_cast<ILayered*>(this); }
-    const ILayered* layered() const { return dynamic_cast<const ILayered*>(this); }
+    const IColored* colored() const { return As<const IColored>(this); }
+    IDestroyable* destroyable() { return As<IDestroyable>(this); }
+    const IDestroyable* destroyable() const { return As<const IDestroyable>(this); }
+    ILayered* layered() { return As<ILayered>(this); }
+    const ILayered* layered() const { return As<const ILayered>(this); }
 
     // Takes a layer off, or starts the destruction. False, and nothing happens, when it is being destroyed or is dead.
     virtual bool Hit();
