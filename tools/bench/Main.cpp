@@ -108,7 +108,11 @@ void MeasureHeadless(const GameOptions& options, const Effort& effort)
 {
     const auto player = StartHeadless(options);
 
-    // First, while no tall stage has left room in the heap for a leak to hide in.
+    // First, so that the first avalanche finds nothing drawn before it but the menu.
+    const Comparison avalanche = MeasureAvalanche(*player, effort.avalanches);
+    PrintAvalanche(avalanche);
+
+    // While no tall stage has left room in the heap for a leak to hide in.
     const Comparison memory = MeasureMemory(*player, effort.sessions, effort.levelLimit);
     fmt::print(
         "memory         {:.1f} MB after {} sessions of {} levels in all, {:.1f} MB after a tenth; peak {:.1f} MB\n",
@@ -117,9 +121,6 @@ void MeasureHeadless(const GameOptions& options, const Effort& effort)
     const PlayFigures small = MeasurePlay(*player, smallRows, effort.playSeconds);
     Require(small.freeRows == smallRows, "no row of the small stage is frozen");
     PrintPlay(smallRows, small);
-
-    const Comparison avalanche = MeasureAvalanche(*player, effort.avalanches);
-    PrintAvalanche(avalanche);
 
     const PlayFigures tall = MeasurePlay(*player, effort.tallRows, effort.playSeconds);
     PrintPlay(effort.tallRows, tall);

@@ -42,7 +42,8 @@ struct PlayFigures
 // A full stage sways, and the player aims at it.
 PlayFigures MeasurePlay(Player& player, int rows, int seconds);
 
-// The worst frame of each avalanche, against a bare step of the whole small stage. The first is the first of the run.
+// The worst frame of each avalanche, against a bare step of the whole small stage. Asked for before any other stage
+// is played, the first finds nothing drawn or pooled for it.
 Comparison MeasureAvalanche(Player& player, int repeats);
 
 // The time for each bubble from the order for a stage to its first physics step, with no pooled body to start from.
