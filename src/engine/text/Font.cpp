@@ -11,8 +11,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Vantra
 {
@@ -77,26 +80,55 @@ SDL_Rect InkOf(const Bitmap& bitmap)
 // The ink in white, grown by `spread` pixels, with `margin` pixels around where it was.
 Bitmap Spread(const Bitmap& bitmap, const SDL_Rect& ink, float spread, int margin)
 {
-    Bitmap grown = Bitmap::Filled(ink.w + 2 * margin, ink.h + 2 * margin, {255, 255, 255, 0});
+    // The coverage alone, in rows as wide as the result's, so that each offset is one run over plain bytes, which the
+    // compiler does many at a time. The bytes that wrap round from one row to the next are blank and raise nothing.
+    const int width = ink.w + 2 * margin;
+    const auto index = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+    std::vector<std::uint8_t> from(index(0, ink.h));
+    for (int y = 0; y < ink.h; ++y)
+    {
+        for (int x = 0; x < ink.w; ++x)
+            from[index(x, y)] = bitmap.At(ink.x + x, ink.y + y).a;
+    }
+    const std::size_t length = index(ink.w, ink.h - 1);
+
+    const int height = ink.h + 2 * margin;
+    std::vector<std::uint8_t> grown(index(0, height));
     for (int dy = -margin; dy <= margin; ++dy)
     {
         for (int dx = -margin; dx <= margin; ++dx)
         {
             // A pixel's coverage tells how far the ink reaches into it, so moving the edge adds to the coverage.
             const int gain = RoundToInt(255 * (spread - std::hypot(dx * 1.f, dy * 1.f)));
-            for (int y = 0; y < ink.h && gain > -255; ++y)
+            if (gain <= -255)
+                continue;
+            const std::uint8_t* __restrict const source = from.data();
+            std::uint8_t* __restrict const target = &grown[index(margin + dx, margin + dy)];
+            const auto raise = [&](auto raised) {
+                for (std::size_t i = 0; i < length; ++i)
+                    target[i] = std::max(target[i], raised(source[i]));
+            };
+            // Where there is no ink, or it does not reach this far, nothing is raised.
+            if (gain >= 0)
             {
-                const Color32* const from = &bitmap.At(ink.x, ink.y + y);
-                Color32* const to = &grown.At(margin + dx, margin + dy + y);
-                for (int x = 0; x < ink.w; ++x)
-                {
-                    if (from[x].a > 0 && from[x].a + gain > to[x].a)
-                        to[x].a = static_cast<std::uint8_t>(std::min(from[x].a + gain, 255));
-                }
+                const auto up = static_cast<std::uint8_t>(std::min(gain, 255));
+                raise([up](std::uint8_t coverage) -> std::uint8_t {
+                    const std::uint8_t sum = coverage + up;
+                    return coverage == 0 ? 0 : sum < coverage ? 255 : sum;
+                });
+            }
+            else
+            {
+                const auto down = static_cast<std::uint8_t>(-gain);
+                raise([down](std::uint8_t coverage) -> std::uint8_t { return coverage > down ? coverage - down : 0; });
             }
         }
     }
-    return grown;
+
+    Bitmap white = Bitmap::Filled(width, height, {255, 255, 255, 0});
+    for (std::size_t i = 0; i < grown.size(); ++i)
+        white.pixels[i].a = grown[i];
+    return white;
 }
 
 }

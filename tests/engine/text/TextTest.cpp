@@ -1,8 +1,10 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Rendering.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/WorldText.h"
 #include "support/engine/EngineTest.h"
 
+#include <cmath>
 #include <random>
 
 namespace Vantra
@@ -110,6 +112,57 @@ TEST_F(Texts, AMissingCharacterComesFromAnotherFontOrIsReplaced)
     const Font::Glyph replaced = font->Resolve(0x10FFF0);
     ASSERT_TRUE(replaced.font);
     EXPECT_TRUE(replaced.font->Image(replaced.code, 20, 0));
+}
+
+// Each pixel of an outline takes the most that any inked pixel nearby lends it: its coverage, and more the nearer it
+// is.
+TEST_F(Texts, AnOutlinedGlyphIsThePlainOneGrown)
+{
+    const auto font = Font::Default();
+    const auto pictureOf = [&](char32_t code, float spread) {
+        std::ignore = Atlas::Shared().TakeUploads();
+        EXPECT_TRUE(font->Image(code, 37, spread));
+        auto uploads = Atlas::Shared().TakeUploads();
+        return uploads.empty() ? Bitmap{} : std::move(uploads.back().bitmap);
+    };
+    for (const char32_t code : {U'g', U'W', U'@'})
+    {
+        // The plain one is the ink with a blank pixel all round.
+        const Bitmap plain = pictureOf(code, 0);
+        ASSERT_GT(plain.width, 2);
+        for (const float spread : {1.25f, 3.5f, 6.f})
+        {
+            const Bitmap grown = pictureOf(code, spread);
+            const int more = CeilToInt(spread);
+            ASSERT_EQ(grown.width, plain.width + 2 * more);
+            ASSERT_EQ(grown.height, plain.height + 2 * more);
+            const int reach = more + 1;
+            int wrong = 0;
+            for (int y = 0; y < grown.height; ++y)
+            {
+                for (int x = 0; x < grown.width; ++x)
+                {
+                    int expected = 0;
+                    for (int dy = -reach; dy <= reach; ++dy)
+                    {
+                        for (int dx = -reach; dx <= reach; ++dx)
+                        {
+                            const int fromX = x - more - dx;
+                            const int fromY = y - more - dy;
+                            if (fromX < 0 || fromY < 0 || fromX >= plain.width || fromY >= plain.height)
+                                continue;
+                            const int coverage = plain.At(fromX, fromY).a;
+                            const int gain = RoundToInt(255 * (spread - std::hypot(dx * 1.f, dy * 1.f)));
+                            if (coverage > 0)
+                                expected = std::max(expected, std::min(coverage + gain, 255));
+                        }
+                    }
+                    wrong += grown.At(x, y).a != expected;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "spread " << spread;
+        }
+    }
 }
 
 TEST_F(Texts, AnyBytesAreDrawn)
