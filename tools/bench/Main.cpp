@@ -6,12 +6,15 @@
 #include "bench/Measurements.h"
 #include "bench/Stages.h"
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/platform/Application.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fmt/ranges.h>
+#include <fstream>
 #include <span>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,10 +37,18 @@ struct Effort
     int builds = 7;
     int tallRows = LevelPattern::maxHeight;
     int mediumRows = 30;
+    // The first avalanche is met once in a run, so it is measured in this many runs, this one among them.
+    int firstAvalancheRuns = 5;
 };
 
-constexpr Effort leastEffort{
-    .sessions = 1, .levelLimit = 1, .playSeconds = 1, .avalanches = 1, .builds = 1, .tallRows = 40, .mediumRows = 13};
+constexpr Effort leastEffort{.sessions = 1,
+                             .levelLimit = 1,
+                             .playSeconds = 1,
+                             .avalanches = 1,
+                             .builds = 1,
+                             .tallRows = 40,
+                             .mediumRows = 13,
+                             .firstAvalancheRuns = 1};
 // Instructions come out the same each time, so a second of play tells all there is. The median of three avalanches
 // is a warm one.
 constexpr int instructionSeconds = 1;
@@ -80,6 +91,27 @@ void MeasureInstructions(const GameOptions& options, const Effort& effort)
                small.frames.ratio(), tall.frames.ratio(), avalanche.ratio());
 }
 
+// Runs a program and waits for it to end.
+int Spawn(std::vector<std::string> words)
+{
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error(words.front() + " cannot be started");
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+std::string ThisProgram()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
 // Runs this program again under callgrind, with collection off but for what is counted, and waits for it to end.
 int RunUnderCallgrind(std::span<char*> arguments, const std::filesystem::path& dumpFile)
 {
@@ -88,29 +120,48 @@ int RunUnderCallgrind(std::span<char*> arguments, const std::filesystem::path& d
                                    "--quiet",
                                    "--collect-atstart=no",
                                    "--callgrind-out-file=" + dumpFile.string(),
-                                   std::filesystem::read_symlink("/proc/self/exe").string()};
+                                   ThisProgram()};
     words.insert(words.end(), arguments.begin() + 1, arguments.end());
     words.insert(words.end(), {"--dumps", dumpFile.string()});
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    return Spawn(std::move(words));
+}
 
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("valgrind cannot be started");
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+// The first avalanche of a fresh run, against a bare step, written to `report`.
+void MeasureFirstAvalanche(const GameOptions& options, const std::filesystem::path& report)
+{
+    const auto player = StartHeadless(options);
+    const double ratio = MeasureAvalanche(*player, 1).firstRatio();
+    Engine::Shutdown();
+    std::ofstream(report) << fmt::format("{}", ratio);
+}
+
+// The first avalanches of `runs` other runs of this program, each measured on its own.
+std::vector<double> FirstAvalanchesElsewhere(int runs)
+{
+    const TemporaryFolder reports;
+    std::vector<double> ratios;
+    for (int run = 0; run < runs; ++run)
+    {
+        const auto report = reports.path() / fmt::format("run{}", run);
+        if (Spawn({ThisProgram(), "--first-avalanche", report.string()}) != 0)
+            throw std::runtime_error("A run for the first avalanche failed");
+        ratios.push_back(std::stod(Files::Read(report)));
+    }
+    return ratios;
 }
 
 void MeasureHeadless(const GameOptions& options, const Effort& effort)
 {
+    // A frame that comes once in a run is at the mercy of whatever else the machine does then.
+    std::vector<double> firstAvalanches = FirstAvalanchesElsewhere(effort.firstAvalancheRuns - 1);
     const auto player = StartHeadless(options);
 
     // First, so that the first avalanche finds nothing drawn before it but the menu.
     const Comparison avalanche = MeasureAvalanche(*player, effort.avalanches);
     PrintAvalanche(avalanche);
+    firstAvalanches.push_back(avalanche.firstRatio());
+    fmt::print("first avalanche {:.2f} bare steps in {} runs: {:.2f}\n", Median(firstAvalanches),
+               firstAvalanches.size(), fmt::join(firstAvalanches, " "));
 
     // While no tall stage has left room in the heap for a leak to hide in.
     const Comparison memory = MeasureMemory(*player, effort.sessions, effort.levelLimit);
@@ -134,7 +185,7 @@ void MeasureHeadless(const GameOptions& options, const Effort& effort)
     fmt::print(R"({{"frame_small":{:.2f},"frame_tall":{:.2f},"worst_frame":{:.2f},"first_avalanche":{:.2f},)"
                R"("build_growth":{:.2f},"draw_calls":{},"memory_growth":{:.3f}}})"
                "\n",
-               small.frames.ratio(), tall.frames.ratio(), avalanche.ratio(), avalanche.firstRatio(), building.ratio(),
+               small.frames.ratio(), tall.frames.ratio(), avalanche.ratio(), Median(firstAvalanches), building.ratio(),
                small.drawCalls, memory.ratio());
 }
 
@@ -156,8 +207,10 @@ int Run(int argumentCount, char** arguments)
     commandLine.add_flag("--window", inWindow, "Measures the start and the menu in a real window instead");
     commandLine.add_flag("--instructions", instructions,
                          "Counts instructions under callgrind instead of time, for the frames alone");
-    // Given to the run under callgrind.
+    // Given to the run under callgrind, and to the runs that measure a first avalanche.
     commandLine.add_option("--dumps", dumpFile)->group("");
+    std::string firstAvalancheReport;
+    commandLine.add_option("--first-avalanche", firstAvalancheReport)->group("");
     if (const auto status = ParseCommandLine(commandLine, argumentCount, arguments))
         return *status;
     if (instructions && inWindow)
@@ -190,6 +243,8 @@ int Run(int argumentCount, char** arguments)
         CountInstructions(dumpFile);
         MeasureInstructions(options, effort);
     }
+    else if (!firstAvalancheReport.empty())
+        MeasureFirstAvalanche(options, firstAvalancheReport);
     else
         inWindow ? MeasureInWindow(options) : MeasureHeadless(options, effort);
     return *errors == 0 ? 0 : 1;
