@@ -40,7 +40,10 @@ public:
     template <class Described>
     static Fields Of(Described& described)
     {
+        // Room for the fields of nearly every component at once: a clone describes two of each.
+        constexpr std::size_t usualCount = 48;
         Fields fields;
+        fields.entries.reserve(usualCount);
         described.Describe(fields);
         return fields;
     }
