@@ -64,7 +64,7 @@ AnimationClip::AnimationClip(const DataNode& node) : _name(node.key())
     if (const DataNode* list = node.Find("tracks"))
     {
         for (const DataNode& track : list->Items())
-            _length = std::max(_length, tracks.emplace_back(track).endTime());
+            _length = std::max(_length, _tracks.emplace_back(track).endTime());
     }
     if (const DataNode* list = node.Find("events"))
         FieldCodec<std::vector<TimedEvent>>::Load(_events, *list, nullptr);
@@ -83,7 +83,7 @@ void AnimationClip::Sample(SceneObject& root, float time) const
 {
     if (_loops)
         time = Repeat(time, _length);
-    for (const Track& track : tracks)
+    for (const Track& track : _tracks)
     {
         const auto target = root.Find(track.target());
         if (!target || !track.Apply(*target, time))

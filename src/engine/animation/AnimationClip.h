@@ -30,6 +30,7 @@ public:
     float length() const { return _length; }
     bool loops() const { return _loops; }
     const std::vector<TimedEvent>& events() const { return _events; }
+    const std::vector<Track>& tracks() const { return _tracks; }
 
     // Poses `root`, active or not. A track that finds nothing to move is logged once.
     void Sample(SceneObject& root, float time) const;
@@ -38,7 +39,7 @@ private:
     std::string _name;
     float _length = 0;
     bool _loops = false;
-    std::vector<Track> tracks;
+    std::vector<Track> _tracks;
     std::vector<TimedEvent> _events;
 };
 

@@ -104,6 +104,29 @@ Track::Value Track::ValueAt(float time) const
     return value;
 }
 
+std::optional<Track::ScaleSpan> Track::SpanOfScale() const
+{
+    // Fine enough to find the top of any ease's overshoot to well within a raster step.
+    constexpr int samplesPerKey = 64;
+    if (property != Property::Scale)
+        return std::nullopt;
+
+    const auto larger = [](const Value& value) { return std::max(std::abs(value[0]), std::abs(value[1])); };
+    const float first = larger(keys.front().value);
+    ScaleSpan span{.lowest = first, .highest = first, .last = larger(keys.back().value)};
+    for (std::size_t key = 1; key < keys.size(); ++key)
+    {
+        for (int sample = 1; sample <= samplesPerKey; ++sample)
+        {
+            const float time = Lerp(keys[key - 1].time, keys[key].time, static_cast<float>(sample) / samplesPerKey);
+            const float side = larger(ValueAt(time));
+            span.lowest = std::min(span.lowest, side);
+            span.highest = std::max(span.highest, side);
+        }
+    }
+    return span;
+}
+
 bool Track::Apply(SceneObject& object, float time) const
 {
     const Value value = ValueAt(time);

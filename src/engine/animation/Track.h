@@ -24,6 +24,16 @@ public:
         Alpha
     };
 
+    // What a scale track makes of the larger side of an object's scale.
+    struct ScaleSpan
+    {
+        // Along the way, with what the eases overshoot.
+        float lowest = 1;
+        float highest = 1;
+        // At its end.
+        float last = 1;
+    };
+
     // Throws ContentError.
     explicit Track(const DataNode& node);
 
@@ -33,6 +43,8 @@ public:
 
     // False when the object has nothing that this property belongs to.
     bool Apply(SceneObject& object, float time) const;
+    // Nothing unless it is a scale track.
+    std::optional<ScaleSpan> SpanOfScale() const;
 
 private:
     using Value = std::array<float, 4>;

@@ -141,6 +141,17 @@ void ParticleSystem::OnDisable()
     particles.shrink_to_fit();
 }
 
+void ParticleSystem::PrepareScales(const Affine& toPixels, float lowest, float highest) const
+{
+    if (!sprite)
+        return;
+    // The keys are joined by straight lines, so the sizes between lie between theirs.
+    const auto [least, most] =
+        sizeOverLifetime.empty() ? std::ranges::min_max_result<float>{1, 1} : std::ranges::minmax(sizeOverLifetime);
+    const float unit = sprite->ScaleIn(toPixels) / sprite->bounds().width;
+    sprite->PrepareScales(unit * startSize.min * least * lowest, unit * startSize.max * most * highest);
+}
+
 void ParticleSystem::Draw(DrawList& list)
 {
     if (!sprite || particles.empty())

@@ -102,6 +102,10 @@ public:
     // The same seed plays the same way.
     void SetSeed(std::uint32_t seed) { random.seed(seed); }
 
+    // Rasterises the sprite ahead for every size its particles take, drawn through `toPixels` times a scale from
+    // `lowest` to `highest`.
+    void PrepareScales(const Affine& toPixels, float lowest, float highest) const;
+
     // Advances every running system by the frame's time. The frame loop calls it.
     static void StepAll();
 

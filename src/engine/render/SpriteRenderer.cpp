@@ -29,7 +29,14 @@ void SpriteRenderer::PrepareScales(const Transform& animated, float lowest, floa
     if (!_sprite || !camera || present <= 0)
         return;
     const Affine toPixels = camera->PixelsToWorld(Screen::size()).Inverse() * transform().LocalToWorld();
-    const float unit = _sprite->ScaleIn(toPixels) / present;
+    PrepareScales(toPixels, lowest / present, highest / present);
+}
+
+void SpriteRenderer::PrepareScales(const Affine& toPixels, float lowest, float highest) const
+{
+    if (!_sprite)
+        return;
+    const float unit = _sprite->ScaleIn(toPixels);
     _sprite->PrepareScales(unit * lowest, unit * highest);
 }
 

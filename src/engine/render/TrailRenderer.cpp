@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vantra
 {
@@ -31,6 +32,12 @@ void TrailRenderer::LateUpdate()
         points.push_front({position, Time::time()});
     while (!points.empty() && Time::time() - points.back().bornAt > time)
         points.pop_back();
+}
+
+void TrailRenderer::PrepareScales() const
+{
+    if (texture)
+        texture->PrepareScales(0, std::numeric_limits<float>::max());
 }
 
 void TrailRenderer::OnDisable()

@@ -27,6 +27,8 @@ public:
     void SetColor(Color value) override;
 
     void Clear() { points.clear(); }
+    // Rasterises the texture ahead for every size it can be drawn at, since that follows the length of the trail.
+    void PrepareScales() const;
     int pointCount() const { return static_cast<int>(points.size()); }
 
     void Describe(Fields& fields) override;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -28,6 +29,18 @@ constexpr char defaultFontName[] = "Comfortaa-Bold";
 constexpr int measuringSize = 1024;
 constexpr int spreadStepsPerPixel = 4;
 constexpr char32_t whiteSquare = 0x25A1;
+
+// A glyph's picture by its character, its size and its spread, which is kept to a quarter of a pixel.
+std::uint64_t KeyOf(char32_t code, int pixelSize, float spread)
+{
+    const auto spreadSteps = static_cast<std::uint16_t>(RoundToInt(spread * spreadStepsPerPixel));
+    return std::uint64_t{code} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 | spreadSteps;
+}
+
+float SpreadOfKey(std::uint64_t key)
+{
+    return static_cast<float>(key & 0xFFFF) / spreadStepsPerPixel;
+}
 
 struct Library
 {
@@ -135,26 +148,38 @@ Bitmap Spread(const Bitmap& bitmap, const SDL_Rect& ink, float spread, int margi
 
 struct Font::Faces
 {
+    // A glyph as the library draws it.
+    struct Plain
+    {
+        std::uint64_t key = 0;
+        Bitmap line;
+        SDL_Rect ink{};
+        // The ink's top left corner, from the pen's place on the baseline, up being positive.
+        Vector2 inkCorner;
+    };
+
     Face measuring;
     Face drawing;
     int drawingSize = measuringSize;
+    // The last few drawn. A text's shadow, outline and letters are one glyph grown by different amounts, each coat in
+    // turn, so the glyph is drawn once for all of them.
+    std::deque<Plain> recent;
 
-    std::optional<GlyphImage> Rasterize(char32_t code, int pixelSize, float spread);
+    const Plain& Draw(char32_t code, int pixelSize);
+    std::optional<Rendered> Render(char32_t code, int pixelSize, float spread);
 };
 
-std::optional<Font::GlyphImage> Font::Faces::Rasterize(char32_t code, int pixelSize, float spread)
+const Font::Faces::Plain& Font::Faces::Draw(char32_t code, int pixelSize)
 {
+    constexpr std::size_t kept = 64;
+    const std::uint64_t key = KeyOf(code, pixelSize, 0);
+    if (const auto found = std::ranges::find(recent, key, &Plain::key); found != recent.end())
+        return *found;
+
     if (std::exchange(drawingSize, pixelSize) != pixelSize)
         TTF_SetFontSize(drawing.get(), pixelSize);
-    const Bitmap line = Sdl::TakeBitmap(TTF_RenderGlyph32_Blended(drawing.get(), code, {255, 255, 255, 255}));
-    const SDL_Rect ink = InkOf(line);
-    if (SDL_RectEmpty(&ink))
-        return std::nullopt;
-
-    const int margin = CeilToInt(spread) + 1;
-    const auto uv = Atlas::Shared().Add(Spread(line, ink, spread, margin));
-    if (!uv)
-        return std::nullopt;
+    Plain plain{key, Sdl::TakeBitmap(TTF_RenderGlyph32_Blended(drawing.get(), code, {255, 255, 255, 255}))};
+    plain.ink = InkOf(plain.line);
 
     // The library draws a line of text, and moves it over when the glyph sticks out at the left or the top.
     int minX = 0;
@@ -162,9 +187,24 @@ std::optional<Font::GlyphImage> Font::Faces::Rasterize(char32_t code, int pixelS
     TTF_GlyphMetrics32(drawing.get(), code, &minX, nullptr, nullptr, &maxY, nullptr);
     const int penX = std::max(0, -minX);
     const int baseline = std::max(TTF_FontAscent(drawing.get()), maxY);
-    const Rect bounds{static_cast<float>(ink.x - penX - margin), static_cast<float>(baseline - ink.y - ink.h - margin),
-                      static_cast<float>(ink.w + 2 * margin), static_cast<float>(ink.h + 2 * margin)};
-    return GlyphImage{bounds, *uv};
+    plain.inkCorner = {static_cast<float>(plain.ink.x - penX), static_cast<float>(baseline - plain.ink.y)};
+
+    if (recent.size() == kept)
+        recent.pop_front();
+    return recent.emplace_back(std::move(plain));
+}
+
+std::optional<Font::Rendered> Font::Faces::Render(char32_t code, int pixelSize, float spread)
+{
+    const Plain& plain = Draw(code, pixelSize);
+    if (SDL_RectEmpty(&plain.ink))
+        return std::nullopt;
+    const int margin = CeilToInt(spread) + 1;
+    const auto [width, height] = std::pair(plain.ink.w + 2 * margin, plain.ink.h + 2 * margin);
+    const Vector2 corner = plain.inkCorner + Vector2{-1, 1} * static_cast<float>(margin);
+    const Rect bounds{corner.x, corner.y - static_cast<float>(height), static_cast<float>(width),
+                      static_cast<float>(height)};
+    return Rendered{Spread(plain.line, plain.ink, spread, margin), bounds};
 }
 
 std::shared_ptr<Font> Font::Find(const std::string& name)
@@ -212,12 +252,28 @@ std::optional<Font::GlyphImage> Font::Image(char32_t code, int pixelSize, float 
     if (std::exchange(atlasGeneration, generation) != generation)
         images.clear();
 
-    const auto spreadSteps = static_cast<std::uint16_t>(RoundToInt(spread * spreadStepsPerPixel));
-    const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 | spreadSteps;
+    const std::uint64_t key = KeyOf(code, pixelSize, spread);
     const auto [entry, isNew] = images.try_emplace(key);
-    if (isNew)
-        entry->second = faces->Rasterize(code, pixelSize, static_cast<float>(spreadSteps) / spreadStepsPerPixel);
+    if (!isNew)
+        return entry->second;
+
+    std::optional<Rendered> rendered;
+    if (const auto ahead = prepared.find(key); ahead != prepared.end())
+        rendered = std::move(prepared.extract(ahead).mapped());
+    else
+        rendered = faces->Render(code, pixelSize, SpreadOfKey(key));
+    const auto uv = rendered ? Atlas::Shared().Add(rendered->picture) : std::nullopt;
+    if (uv)
+        entry->second = GlyphImage{rendered->bounds, *uv};
     return entry->second;
+}
+
+void Font::Prepare(char32_t code, int pixelSize, float spread) const
+{
+    const std::uint64_t key = KeyOf(code, pixelSize, spread);
+    const bool drawn = atlasGeneration == Atlas::Shared().generation() && images.contains(key);
+    if (!drawn && !prepared.contains(key))
+        prepared.emplace(key, faces->Render(code, pixelSize, SpreadOfKey(key)));
 }
 
 std::optional<Font::Glyph> Font::FindOwn(char32_t code) const

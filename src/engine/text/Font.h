@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/render/Bitmap.h"
 
 #include <memory>
 #include <optional>
@@ -45,9 +46,17 @@ public:
     float Kerning(char32_t left, char32_t right) const;
     // The glyph in the atlas, grown by `spread` pixels all round. Nothing for a blank one.
     std::optional<GlyphImage> Image(char32_t code, int pixelSize, float spread) const;
+    // Rasterises that glyph now, which a text would otherwise wait for in the frame that first shows it. The picture
+    // goes into the atlas when it is first drawn, as it would have.
+    void Prepare(char32_t code, int pixelSize, float spread) const;
 
 private:
     struct Faces;
+    struct Rendered
+    {
+        Bitmap picture;
+        Rect bounds;
+    };
 
     std::optional<Glyph> FindOwn(char32_t code) const;
     std::optional<Glyph> FindAnywhere(char32_t code) const;
@@ -56,6 +65,8 @@ private:
     std::unique_ptr<Faces> faces;
     mutable std::unordered_map<char32_t, Glyph> glyphs;
     mutable std::unordered_map<std::uint64_t, std::optional<GlyphImage>> images;
+    // Made ahead and not drawn yet. Nothing for a blank glyph.
+    mutable std::unordered_map<std::uint64_t, std::optional<Rendered>> prepared;
     mutable unsigned atlasGeneration = 0;
 };
 

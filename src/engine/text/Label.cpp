@@ -28,6 +28,14 @@ const TextLayout& Label::LayoutIn(Vector2 box) const
     return *layout;
 }
 
+void Label::PrepareScales(std::string_view text, const Affine& toPixels, float lowest, float highest,
+                          float settled) const
+{
+    const float scale = LargestScale(toPixels);
+    const Affine rest{toPixels.xAxis * settled, toPixels.yAxis * settled, toPixels.origin};
+    TextPainter::Prepare(TextLayout::Fit(text, _style, boxSize()), _style, scale * lowest, scale * highest, rest);
+}
+
 void Label::DescribeLabel(Fields& fields)
 {
     fields("text", _text);

@@ -34,7 +34,14 @@ public:
     // Counts the changes of text and style.
     unsigned revision() const { return _revision; }
 
+    // Rasterises ahead the glyphs that `text`, set in this label's style and box, asks for while it is drawn through
+    // `toPixels` with its scale going from `lowest` to `highest` times what it is there, and then stays at `settled`
+    // times it. Nothing waits for them then in the frames that first show it.
+    void PrepareScales(std::string_view text, const Affine& toPixels, float lowest, float highest, float settled) const;
+
 protected:
+    // Of the box that the text is set in.
+    virtual Vector2 boxSize() const = 0;
     void DescribeLabel(Fields& fields);
     // Appends the text as it stands in `box`, made for being drawn through `toPixels`.
     void AppendText(VertexStream& stream, const Rect& box, Color color, const Affine& toPixels);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Atlas.h"
 
+#include <algorithm>
+
 namespace Vantra
 {
 
@@ -46,15 +48,57 @@ TextPainter::TextPainter(const TextLayout& layout, const TextStyle& style, Vecto
     origin += (Rounded(pixel) - pixel) / pixelScale;
 }
 
-void TextPainter::Append(VertexStream& stream, Color color) const
+template <class Use>
+void TextPainter::ForEachCoat(const TextLayout& layout, const TextStyle& style, Color color, Use use)
 {
     const float outline = style.outline * layout.scale;
     const Color fade = Color::white.WithAlpha(color.a);
     if (!style.shadow.IsExactly(Vector2::zero))
-        AppendCoat(stream, {Snapped(style.shadow * layout.scale), outline, style.shadowColor * fade});
+        use(Coat{style.shadow * layout.scale, outline, style.shadowColor * fade});
     if (outline > 0)
-        AppendCoat(stream, {{}, outline, style.outlineColor * fade});
-    AppendCoat(stream, {{}, 0, color, true});
+        use(Coat{{}, outline, style.outlineColor * fade});
+    use(Coat{{}, 0, color, true});
+}
+
+void TextPainter::Append(VertexStream& stream, Color color) const
+{
+    ForEachCoat(layout, style, color, [&](Coat coat) {
+        coat.offset = Snapped(coat.offset);
+        AppendCoat(stream, coat);
+    });
+}
+
+void TextPainter::Prepare(const TextLayout& layout, const TextStyle& style, float lowest, float highest,
+                          const Affine& settled)
+{
+    // A painter for where it rests, and one for each size that a character takes on the way.
+    const auto prepare = [&](const TextPainter& painter) {
+        ForEachCoat(layout, style, Color::white, [&](const Coat& coat) {
+            for (const TextLayout::Character& character : layout.characters)
+            {
+                if (const auto raster = painter.RasterOf(character, coat))
+                    character.glyph.font->Prepare(character.code, raster->size, raster->spread);
+            }
+        });
+    };
+    prepare(TextPainter(layout, style, {}, settled, true));
+
+    std::vector<float> fontSizes;
+    for (const TextLayout::Character& character : layout.characters)
+        fontSizes.push_back(character.fontSize);
+    std::ranges::sort(fontSizes);
+    fontSizes.erase(std::unique(fontSizes.begin(), fontSizes.end()), fontSizes.end());
+    for (const float fontSize : fontSizes)
+    {
+        // Smaller than a pixel, a glyph is not drawn.
+        if (!(highest * fontSize >= 1))
+            continue;
+        for (int step = RasterStep(std::max(lowest * fontSize, 1.f)); step <= RasterStep(highest * fontSize); ++step)
+        {
+            const float scale = ScaleOfRasterStep(step) / fontSize;
+            prepare(TextPainter(layout, style, {}, {{scale, 0}, {0, scale}, {}}, false));
+        }
+    }
 }
 
 void TextPainter::AppendCoat(VertexStream& stream, const Coat& coat) const
@@ -68,26 +112,34 @@ void TextPainter::AppendCoat(VertexStream& stream, const Coat& coat) const
     }
 }
 
-void TextPainter::AppendGlyph(VertexStream& stream, const TextLayout::Character& character, const Coat& coat) const
+std::optional<TextPainter::Raster> TextPainter::RasterOf(const TextLayout::Character& character, const Coat& coat) const
 {
-    const auto& [code, glyph, markup, position, fontSize, advance] = character;
-    const float wantedSize = fontSize * pixelScale;
-    if (!glyph.font || !(wantedSize >= 1))
-        return;
+    const float wantedSize = character.fontSize * pixelScale;
+    if (!character.glyph.font || !(wantedSize >= 1))
+        return std::nullopt;
 
     const int size =
         Clamp(RoundToInt(steady ? wantedSize : ScaleOfRasterStep(RasterStep(wantedSize))), 1, maxGlyphSize);
-    const float unitsPerTexel = snaps && size < maxGlyphSize ? 1 / pixelScale : fontSize / size;
-    const float spread = coat.spread + (markup.bold ? TextLayout::boldSpread * fontSize : 0);
-    const auto image = glyph.font->Image(glyph.code, size, Clamp(spread / unitsPerTexel, 0.f, maxSpread));
+    const float unitsPerTexel = snaps && size < maxGlyphSize ? 1 / pixelScale : character.fontSize / size;
+    const float spread = coat.spread + (character.markup.bold ? TextLayout::boldSpread * character.fontSize : 0);
+    return Raster{size, Clamp(spread / unitsPerTexel, 0.f, maxSpread), unitsPerTexel};
+}
+
+void TextPainter::AppendGlyph(VertexStream& stream, const TextLayout::Character& character, const Coat& coat) const
+{
+    const auto raster = RasterOf(character, coat);
+    const auto image =
+        raster ? character.glyph.font->Image(character.code, raster->size, raster->spread) : std::nullopt;
     if (!image)
         return;
 
+    const auto& markup = character.markup;
     Color color = markup.color && coat.takesMarkupColor ? *markup.color : coat.color;
     color.a = coat.color.a * (markup.color ? markup.color->a : 1);
+    const float unitsPerTexel = raster->unitsPerTexel;
     const Affine pose{{unitsPerTexel, 0},
                       {markup.italic ? italicSlant * unitsPerTexel : 0, unitsPerTexel},
-                      origin + Snapped(position) + coat.offset};
+                      origin + Snapped(character.position) + coat.offset};
     AppendQuad(stream, image->bounds, image->uv, Modulate(opaqueWhite, color), pose);
 }
 

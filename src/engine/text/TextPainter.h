@@ -16,6 +16,11 @@ public:
 
     void Append(VertexStream& stream, Color color) const;
 
+    // Rasterises ahead every glyph that drawing `layout` asks for while its pixel scale, as LargestScale takes it,
+    // goes from `lowest` to `highest`, and those it takes when it comes to rest drawn through `settled`.
+    static void Prepare(const TextLayout& layout, const TextStyle& style, float lowest, float highest,
+                        const Affine& settled);
+
 private:
     // The shadow, the outline or the letters themselves.
     struct Coat
@@ -25,6 +30,20 @@ private:
         Color color;
         bool takesMarkupColor = false;
     };
+
+    // The glyph's picture as this painter draws it.
+    struct Raster
+    {
+        int size = 0;
+        float spread = 0;
+        float unitsPerTexel = 0;
+    };
+
+    // Nothing when the glyph is too small to draw.
+    std::optional<Raster> RasterOf(const TextLayout::Character& character, const Coat& coat) const;
+    // Hands each coat to `use`, in the order they are drawn.
+    template <class Use>
+    static void ForEachCoat(const TextLayout& layout, const TextStyle& style, Color color, Use use);
 
     void AppendCoat(VertexStream& stream, const Coat& coat) const;
     void AppendGlyph(VertexStream& stream, const TextLayout::Character& character, const Coat& coat) const;

@@ -18,6 +18,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    Vector2 boxSize() const override { return size; }
     void Draw(DrawList& list) override;
 };
 

@@ -19,6 +19,11 @@ void Text::Describe(Fields& fields)
     DescribeLabel(fields);
 }
 
+Vector2 Text::boxSize() const
+{
+    return rectTransform().rect().size();
+}
+
 void Text::Populate(VertexStream& stream, const Rect& rect, const Affine& toPixels)
 {
     AppendText(stream, rect, color(), toPixels);

@@ -16,6 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    Vector2 boxSize() const override;
     void Populate(VertexStream& stream, const Rect& rect, const Affine& toPixels) override;
     void AppendCaret(VertexStream& stream, const Rect& rect) const;
 };

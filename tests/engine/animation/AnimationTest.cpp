@@ -30,7 +30,11 @@ struct AnimationTest : EngineTest
             test-spin:
               loop: true
               tracks: [{target: Art, property: rotation, keys: [[0, 0], [0.5, 360]]}]
-              events: [{time: 0.25, action: Hear, argument: half}])",
+              events: [{time: 0.25, action: Hear, argument: half}]
+            test-pop:
+              tracks:
+                - {property: scale, keys: [[0, 0.3], [0.2, 1, OutBack]]}
+                - {target: Art, property: scale, keys: [[0, [-2, 1]], [1, [-0.5, 0.25]]]})",
                                            "clips.yaml"));
         object = LoadScene(R"(
             - name: Thing
@@ -87,6 +91,26 @@ TEST_F(AnimationTest, AClipAdvancedByHandEndsAtTimeScaleZero)
     animation->State("test-slide")->time = 1;
     RunFrames();
     EXPECT_FALSE(animation->IsPlaying());
+}
+
+TEST_F(AnimationTest, AScaleTrackSpansWhatItsEasesOvershoot)
+{
+    const auto& tracks = AnimationClip::Find("test-pop")->tracks();
+    const auto popping = tracks.at(0).SpanOfScale();
+    ASSERT_TRUE(popping);
+    EXPECT_FLOAT_EQ(popping->lowest, 0.3f);
+    EXPECT_GT(popping->highest, 1.05f);
+    EXPECT_LT(popping->highest, 1.1f);
+    EXPECT_FLOAT_EQ(popping->last, 1);
+
+    // The larger side of each key counts, whichever way round it is.
+    const auto shrinking = tracks.at(1).SpanOfScale();
+    ASSERT_TRUE(shrinking);
+    EXPECT_FLOAT_EQ(shrinking->highest, 2);
+    EXPECT_FLOAT_EQ(shrinking->lowest, 0.5f);
+    EXPECT_FLOAT_EQ(shrinking->last, 0.5f);
+
+    EXPECT_FALSE(AnimationClip::Find("test-slide")->tracks().at(0).SpanOfScale());
 }
 
 TEST_F(AnimationTest, AMissingClipIsLoggedOnce)

@@ -1,3 +1,4 @@
+#include "engine/platform/Folders.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Rendering.h"
 #include "engine/text/Utf8.h"
@@ -162,6 +163,45 @@ TEST_F(Texts, AnOutlinedGlyphIsThePlainOneGrown)
             }
             EXPECT_EQ(wrong, 0) << "spread " << spread;
         }
+    }
+}
+
+TEST_F(Texts, AGlyphMadeAheadIsTheOneThatWouldHaveBeenMadeWhenDrawn)
+{
+    // Two copies of one font, so that neither has made what the other has.
+    const std::string path = (Folders::Content() / "fonts" / "Comfortaa-Bold.ttf").string();
+    const Font ahead("ahead", path);
+    const Font then("then", path);
+    struct Case
+    {
+        char32_t code;
+        int size;
+        float spread;
+    };
+    const std::vector<Case> cases{{U'g', 37, 0}, {U'W', 23, 2.6f}, {U'@', 64, 5.57f}, {U' ', 30, 1}};
+
+    std::ignore = Atlas::Shared().TakeUploads();
+    for (const auto& [code, size, spread] : cases)
+    {
+        ahead.Prepare(code, size, spread);
+        ahead.Prepare(code, size, spread);
+    }
+    EXPECT_TRUE(Atlas::Shared().TakeUploads().empty());
+
+    for (const auto& [code, size, spread] : cases)
+    {
+        const auto drawn = [&](const Font& font) {
+            const auto image = font.Image(code, size, spread);
+            auto uploads = Atlas::Shared().TakeUploads();
+            EXPECT_EQ(uploads.size(), image ? 1u : 0u);
+            return std::pair(image ? image->bounds : Rect(), uploads.empty() ? Bitmap() : uploads.back().bitmap);
+        };
+        const auto [aheadBounds, aheadPicture] = drawn(ahead);
+        const auto [thenBounds, thenPicture] = drawn(then);
+        EXPECT_EQ(aheadBounds, thenBounds) << static_cast<int>(code);
+        EXPECT_EQ(aheadPicture.width, thenPicture.width) << static_cast<int>(code);
+        EXPECT_TRUE(aheadPicture.pixels == thenPicture.pixels) << static_cast<int>(code);
+        EXPECT_EQ(code == U' ', aheadPicture.pixels.empty()) << static_cast<int>(code);
     }
 }
 

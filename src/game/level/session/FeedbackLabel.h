@@ -16,7 +16,7 @@ namespace Hexpop
 class FeedbackLabel
 {
 public:
-    // Finds the label and hides it.
+    // Finds the label and hides it, with the pictures of everything it can say made ahead.
     void Bind();
 
     void Show(const std::string& text) const;

@@ -74,6 +74,7 @@ Coroutine LevelRule::Lifting()
     edges->UpdateEdges();
     edges->RefreshBodyTypes();
     camera->AlignToFieldEdge(edges->edge());
+    space->coroutine.Run(field->PreparingEffects());
 
     const auto check = std::make_shared<DelayedAccess>(levelCheckSeconds);
     events().onTaskStateCheck.Add([check] { check->Break(); });

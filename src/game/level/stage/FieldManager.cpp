@@ -14,8 +14,11 @@
 #include "game/meta/missions/MissionTask.h"
 #include "game/meta/profile/UserProfile.h"
 #include "game/meta/tutorials/Tutorial.h"
+#include "kit/runtime/content/AssetManager.h"
 #include "kit/runtime/routines/Combinators.h"
 #include "kit/runtime/spaces/Space.h"
+#include "kit/utilities/effects/IEffect.h"
+#include "kit/utilities/effects/PrepareLooks.h"
 #include "kit/utilities/random/ZRandom.h"
 
 namespace Hexpop
@@ -67,6 +70,23 @@ Coroutine FieldManager::BuildStage(float Y)
     edges->BuildWalls();
     edges->RefreshBodyTypes();
     _failed = false;
+}
+
+Coroutine FieldManager::PreparingEffects() const
+{
+    // A pop sets off a crowd of effects in one frame, which would otherwise rasterise all their pictures in it. What
+    // the code writes into them is a number.
+    static const std::vector<std::string> numbers{"0123456789"};
+    const Ref<SceneObject> parent = space->root;
+    DelayedAccess budget(buildBudgetSeconds);
+    for (const auto& effect : AssetManager::GetPrefabList<IEffect>())
+    {
+        if (!parent)
+            co_return;
+        PrepareLooks(effect->object(), numbers, &parent->transform());
+        if (budget.GetAccess())
+            co_yield nextFrame;
+    }
 }
 
 // Once in a session, under the first stage that is built outside a tutorial.

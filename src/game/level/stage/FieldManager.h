@@ -9,6 +9,7 @@
 namespace Vantra
 {
 class SceneObject;
+class Transform;
 struct Vector2;
 }
 
@@ -37,6 +38,8 @@ public:
     Coroutine BuildStage(float Y);
     // The last BuildStage found no pattern, or broke off.
     bool failed() const { return _failed; }
+    // Rasterises ahead the pictures of the effects, over the next frames, as the camera frames the field now.
+    Coroutine PreparingEffects() const;
 
     // Ends when everything of the stages so far is gone.
     Coroutine ClearField();
