@@ -61,11 +61,14 @@ struct Library
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Face OpenFace(const std::string& path, int hinting)
+// From the file's bytes, which must outlive it: the library reads a glyph's outline when it first draws it, and from a
+// file that would take a seek and a read each time.
+Face OpenFace(const std::string& file, const std::string& path, int hinting)
 {
     if (!TTF_WasInit() && TTF_Init() != 0)
         Sdl::Fail("Cannot read fonts");
-    Face face(TTF_OpenFont(path.c_str(), measuringSize), TTF_CloseFont);
+    Face face(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, measuringSize),
+              TTF_CloseFont);
     if (!face)
         Sdl::Fail("Cannot read " + path);
     TTF_SetFontHinting(face.get(), hinting);
@@ -158,6 +161,15 @@ struct Font::Faces
         Vector2 inkCorner;
     };
 
+    explicit Faces(const std::string& path)
+        : file(Files::Read(path)),
+          measuring(OpenFace(file, path, TTF_HINTING_NONE)),
+          drawing(OpenFace(file, path, TTF_HINTING_LIGHT))
+    {
+    }
+
+    // Before the faces, which read it until they close.
+    const std::string file;
     Face measuring;
     Face drawing;
     int drawingSize = measuringSize;
@@ -221,10 +233,7 @@ std::shared_ptr<Font> Font::Default()
     return Find(defaultFontName);
 }
 
-Font::Font(std::string name, const std::string& path)
-    : _name(std::move(name)), faces(new Faces{OpenFace(path, TTF_HINTING_NONE), OpenFace(path, TTF_HINTING_LIGHT)})
-{
-}
+Font::Font(std::string name, const std::string& path) : _name(std::move(name)), faces(std::make_unique<Faces>(path)) {}
 
 Font::~Font() = default;
 

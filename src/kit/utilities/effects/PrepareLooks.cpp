@@ -56,7 +56,9 @@ std::map<const SceneObject*, Reach> ReachesOfClips(const SceneObject& root)
     {
         for (const auto& [name, clip] : animator->clips)
         {
-            for (const Track& track : clip ? clip->tracks() : std::vector<Track>())
+            if (!clip)
+                continue;
+            for (const Track& track : clip->tracks())
             {
                 const auto span = track.SpanOfScale();
                 const auto target = span ? animator->object().Find(track.target()) : nullptr;
