@@ -199,6 +199,10 @@ Comparison MeasureAvalanche(Player& player, int repeats)
             events.onBubbleFell.Add([fallen](Bubble&) { ++*fallen; });
             const auto struck = context.Get<Bubble>([](Bubble& bubble) { return bubble.coordinate == avalancheSlot; });
 
+            // A player watches the level for a while before the first pop, and so has seen what its frames draw for the
+            // first time, and the texts that take two frames to settle.
+            for (int frame = 1; frame < framesPerSecond; ++frame)
+                FrameCost();
             Sway(context);
             FrameCost();
             double worst = CostOf([&] { struck->chunk()->Hit(struck->position()); });
