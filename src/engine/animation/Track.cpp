@@ -104,7 +104,7 @@ Track::Value Track::ValueAt(float time) const
     return value;
 }
 
-std::optional<Track::ScaleSpan> Track::SpanOfScale() const
+std::optional<Track::ScaleSpan> Track::SpanOfScale(float frameSeconds) const
 {
     // Fine enough to find the top of any ease's overshoot to well within a raster step.
     constexpr int samplesPerKey = 64;
@@ -113,7 +113,10 @@ std::optional<Track::ScaleSpan> Track::SpanOfScale() const
 
     const auto larger = [](const Value& value) { return std::max(std::abs(value[0]), std::abs(value[1])); };
     const float first = larger(keys.front().value);
-    ScaleSpan span{.lowest = first, .highest = first, .last = larger(keys.back().value)};
+    ScaleSpan span{.lowest = first,
+                   .highest = first,
+                   .last = larger(keys.back().value),
+                   .firstDrawn = larger(ValueAt(frameSeconds))};
     for (std::size_t key = 1; key < keys.size(); ++key)
     {
         for (int sample = 1; sample <= samplesPerKey; ++sample)

@@ -32,6 +32,8 @@ public:
         float highest = 1;
         // At its end.
         float last = 1;
+        // A frame in, where an object whose clip has just started is first drawn.
+        float firstDrawn = 1;
     };
 
     // Throws ContentError.
@@ -43,8 +45,8 @@ public:
 
     // False when the object has nothing that this property belongs to.
     bool Apply(SceneObject& object, float time) const;
-    // Nothing unless it is a scale track.
-    std::optional<ScaleSpan> SpanOfScale() const;
+    // Nothing unless it is a scale track. `frameSeconds` is how long a frame lasts.
+    std::optional<ScaleSpan> SpanOfScale(float frameSeconds) const;
 
 private:
     using Value = std::array<float, 4>;

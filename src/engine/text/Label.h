@@ -35,8 +35,8 @@ public:
     unsigned revision() const { return _revision; }
 
     // Rasterises ahead the glyphs that `text`, set in this label's style and box, asks for while it is drawn through
-    // `toPixels` with its scale going from `lowest` to `highest` times what it is there, and then stays at `settled`
-    // times it. Nothing waits for them then in the frames that first show it.
+    // `toPixels` with its scale going from `lowest` to `highest` times what it is there, and at `settled` times it,
+    // where it is drawn sharp: where it stays, or in the first frame that shows it. Nothing waits for them then.
     void PrepareScales(std::string_view text, const Affine& toPixels, float lowest, float highest, float settled) const;
 
 protected:

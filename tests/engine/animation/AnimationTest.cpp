@@ -96,21 +96,26 @@ TEST_F(AnimationTest, AClipAdvancedByHandEndsAtTimeScaleZero)
 TEST_F(AnimationTest, AScaleTrackSpansWhatItsEasesOvershoot)
 {
     const auto& tracks = AnimationClip::Find("test-pop")->tracks();
-    const auto popping = tracks.at(0).SpanOfScale();
+    const auto popping = tracks.at(0).SpanOfScale(frameSeconds);
     ASSERT_TRUE(popping);
+    animation->AddClip(AnimationClip::Find("test-pop"));
+    ASSERT_TRUE(animation->Play("test-pop"));
+    RunFrames();
+    EXPECT_FLOAT_EQ(object->transform().localScale().x, popping->firstDrawn);
+    EXPECT_GT(popping->firstDrawn, 0.3f);
     EXPECT_FLOAT_EQ(popping->lowest, 0.3f);
     EXPECT_GT(popping->highest, 1.05f);
     EXPECT_LT(popping->highest, 1.1f);
     EXPECT_FLOAT_EQ(popping->last, 1);
 
     // The larger side of each key counts, whichever way round it is.
-    const auto shrinking = tracks.at(1).SpanOfScale();
+    const auto shrinking = tracks.at(1).SpanOfScale(frameSeconds);
     ASSERT_TRUE(shrinking);
     EXPECT_FLOAT_EQ(shrinking->highest, 2);
     EXPECT_FLOAT_EQ(shrinking->lowest, 0.5f);
     EXPECT_FLOAT_EQ(shrinking->last, 0.5f);
 
-    EXPECT_FALSE(AnimationClip::Find("test-slide")->tracks().at(0).SpanOfScale());
+    EXPECT_FALSE(AnimationClip::Find("test-slide")->tracks().at(0).SpanOfScale(frameSeconds));
 }
 
 TEST_F(AnimationTest, AMissingClipIsLoggedOnce)

@@ -9,6 +9,7 @@
 #include "game/level/launch/InitialPoint.h"
 #include "game/level/stage/LevelEdges.h"
 #include "game/level/stage/StageRun.h"
+#include "game/meta/menu/FieldUI.h"
 #include "game/meta/missions/Mission.h"
 #include "game/meta/missions/MissionPanelField.h"
 #include "game/meta/missions/MissionTask.h"
@@ -79,6 +80,8 @@ Coroutine FieldManager::PreparingEffects() const
     static const std::vector<std::string> numbers{"0123456789"};
     const Ref<SceneObject> parent = space->root;
     DelayedAccess budget(buildBudgetSeconds);
+    if (const auto fieldUI = context->Get<FieldUI>())
+        fieldUI->PrepareCounters();
     for (const auto& effect : AssetManager::GetPrefabList<IEffect>())
     {
         if (!parent)

@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "game/meta/profile/UserProfile.h"
 #include "kit/ui/labels/LabelFormat.h"
+#include "kit/utilities/effects/PrepareLooks.h"
 #include "kit/utilities/scene/ObjectTag.h"
 
 namespace Hexpop
@@ -43,6 +44,16 @@ void FieldUI::SetLevel(int value) const
 void FieldUI::SetBonus(int multiplier) const
 {
     Show(bonus, multiplier - 1);
+}
+
+void FieldUI::PrepareCounters() const
+{
+    static const std::vector<std::string> digits{"0123456789"};
+    for (const Ref<Label>& counter : {score, stars})
+    {
+        if (counter)
+            PrepareLooks(counter.As<Component>()->object(), digits);
+    }
 }
 
 void FieldUI::Refresh()

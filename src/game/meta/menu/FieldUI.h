@@ -26,6 +26,9 @@ public:
     void SetLevel(int value) const;
     // Shows how far the score multiplier is above 1.
     void SetBonus(int multiplier) const;
+    // Rasterises ahead the digits of the score and the coins, which a pop or a shower of coins runs through many
+    // numbers in one frame. The screen must have its size by then.
+    void PrepareCounters() const;
 
     bool IsRefreshEnabled() const override { return true; }
     void Refresh() override;

@@ -1,6 +1,7 @@
 #include "kit/utilities/effects/PrepareLooks.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -24,33 +25,38 @@ struct Reach
 {
     float lowest = 1;
     float highest = 1;
-    // Where it stays: where each clip leaves it, and where it is without them. A text is drawn sharp at rest.
-    std::vector<float> rests{1};
+    // Where a text is drawn sharp: where it is without the clips, where each leaves it, and where it is first drawn,
+    // a frame into one, before it is seen to change.
+    std::vector<float> sharp{1};
 
     void Join(const Reach& other)
     {
         lowest = std::min(lowest, other.lowest);
         highest = std::max(highest, other.highest);
-        rests.insert(rests.end(), other.rests.begin(), other.rests.end());
+        sharp.insert(sharp.end(), other.sharp.begin(), other.sharp.end());
     }
 
     // For an object below one with this reach.
     Reach Within(const Reach& outer) const
     {
         Reach inner{lowest * outer.lowest, highest * outer.highest, {}};
-        for (const float rest : rests)
+        for (const float scale : sharp)
         {
-            for (const float outerRest : outer.rests)
-                inner.rests.push_back(rest * outerRest);
+            for (const float outerScale : outer.sharp)
+                inner.sharp.push_back(scale * outerScale);
         }
-        std::ranges::sort(inner.rests);
-        inner.rests.erase(std::unique(inner.rests.begin(), inner.rests.end()), inner.rests.end());
+        std::ranges::sort(inner.sharp);
+        inner.sharp.erase(std::unique(inner.sharp.begin(), inner.sharp.end()), inner.sharp.end());
         return inner;
     }
 };
 
 std::map<const SceneObject*, Reach> ReachesOfClips(const SceneObject& root)
 {
+    // What the window aims for, or else what most displays show.
+    constexpr int usualFrameRate = 60;
+    const int frameRate = Application::targetFrameRate();
+    const float frameSeconds = 1.f / static_cast<float>(frameRate > 0 ? frameRate : usualFrameRate);
     std::map<const SceneObject*, Reach> reaches;
     for (const auto& animator : root.GetAllInChildren<ContentAnimator>(Inactive::Include))
     {
@@ -60,7 +66,7 @@ std::map<const SceneObject*, Reach> ReachesOfClips(const SceneObject& root)
                 continue;
             for (const Track& track : clip->tracks())
             {
-                const auto span = track.SpanOfScale();
+                const auto span = track.SpanOfScale(frameSeconds);
                 const auto target = span ? animator->object().Find(track.target()) : nullptr;
                 if (!target)
                     continue;
@@ -69,7 +75,9 @@ std::map<const SceneObject*, Reach> ReachesOfClips(const SceneObject& root)
                 const float present = std::max(std::abs(scale.x), std::abs(scale.y));
                 if (present <= 0)
                     continue;
-                const Reach reach{span->lowest / present, span->highest / present, {1, span->last / present}};
+                const Reach reach{span->lowest / present,
+                                  span->highest / present,
+                                  {1, span->last / present, span->firstDrawn / present}};
                 const auto [entry, isNew] = reaches.try_emplace(target.Get(), reach);
                 if (!isNew)
                     entry->second.Join(reach);
@@ -125,11 +133,11 @@ void PrepareLooks(const SceneObject& root, std::span<const std::string> texts, c
         trail->PrepareScales();
     prepare(root.GetAllInChildren<Label>(Inactive::Include),
             [&](const Label& label, const Affine& toPixels, const Reach& reach) {
-                for (const float rest : reach.rests)
+                for (const float scale : reach.sharp)
                 {
-                    label.PrepareScales(label.text(), toPixels, reach.lowest, reach.highest, rest);
+                    label.PrepareScales(label.text(), toPixels, reach.lowest, reach.highest, scale);
                     for (const std::string& text : texts)
-                        label.PrepareScales(text, toPixels, reach.lowest, reach.highest, rest);
+                        label.PrepareScales(text, toPixels, reach.lowest, reach.highest, scale);
                 }
             });
 }
