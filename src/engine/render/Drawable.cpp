@@ -52,6 +52,12 @@ Drawable::Drawable() : serial(++ProcessWide<Running>().lastSerial)
     WatchTransform();
 }
 
+void Drawable::Renew(const SceneObject& root)
+{
+    for (const auto& drawable : root.GetAllInChildren<Drawable>(Inactive::Include))
+        drawable->serial = ++ProcessWide<Running>().lastSerial;
+}
+
 bool Drawable::IsDrawnBefore(const Drawable& other) const
 {
     return std::tie(sortingLayer, sortingOrder, serial) <

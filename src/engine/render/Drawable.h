@@ -22,6 +22,9 @@ public:
 
     // Adds every running drawable that may be in view, back to front.
     static void DrawAll(DrawList& list);
+    // Makes the drawables of `root` and below, which is outside the scene, as new as if they were made now, one after
+    // another as a copy makes them: for a copy made ahead of its use.
+    static void Renew(const SceneObject& root);
 
     void Describe(Fields& fields) override;
 

@@ -8,6 +8,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/SceneBuilder.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +97,21 @@ TEST_F(Render, SortsByLayerThenOrderThenAge)
     EXPECT_EQ(PixelAt({}), green);
     second->object().DestroyNow();
     EXPECT_EQ(PixelAt({}), red);
+}
+
+TEST_F(Render, ACopyMadeAheadAndRenewedIsAsNewAsOnePlacedThen)
+{
+    const auto original = AddSquare({}, Color::red);
+    const auto ahead = SceneBuilder::Copy(original->object());
+    const auto aheadToo = SceneBuilder::Copy(original->object());
+    original->object().DestroyNow();
+    AddSquare({}, Color::green);
+    SceneBuilder::Place(aheadToo, nullptr);
+    EXPECT_EQ(PixelAt({}), green) << "older";
+
+    Drawable::Renew(*ahead);
+    SceneBuilder::Place(ahead, nullptr);
+    EXPECT_EQ(PixelAt({}), red) << "renewed";
 }
 
 TEST_F(Render, WhatWasOutOfViewComesBackWithItsParentOrTheCamera)

@@ -115,6 +115,30 @@ TEST_F(ContentTest, AKilledInstanceIsPooledOnceAndComesBackLikeNew)
     EXPECT_EQ(coin->initializations, 2);
 }
 
+TEST_F(ContentTest, ACopyMadeAheadComesToLifeAsTheNextNewInstanceAndNotBefore)
+{
+    const auto coin = AssetManager::GetPrefab<PooledBody>("Coin");
+    AssetManager::CopyAhead(coin);
+    AssetManager::CopyAhead(coin);
+    EXPECT_EQ(AssetManager::CopiesAhead(coin), 2);
+    EXPECT_EQ(AssetManager::CopiesAhead(AssetManager::GetPrefab<PooledBody>("Gem")), 0);
+    EXPECT_FALSE(LiveContext::globalContext()->Contains<PooledBody>());
+
+    const auto first = AssetManager::Emit<PooledBody>("Coin");
+    EXPECT_EQ(AssetManager::CopiesAhead(coin), 1);
+    EXPECT_EQ(first->initializations, 1);
+    EXPECT_TRUE(first->object().activeInHierarchy());
+    EXPECT_EQ(AssetManager::TemplateOf(*first), coin);
+
+    // A pooled one still goes first, and an instance stands for its template.
+    first->Kill();
+    EXPECT_EQ(AssetManager::Emit<PooledBody>("Coin"), first);
+    AssetManager::CopyAhead(first);
+    EXPECT_EQ(AssetManager::CopiesAhead(coin), 2);
+    EXPECT_NE(AssetManager::Emit<PooledBody>("Coin"), first);
+    EXPECT_EQ(AssetManager::CopiesAhead(coin), 1);
+}
+
 TEST_F(ContentTest, PreparationTopsThePoolUpAndSurvivesBadRequests)
 {
     const auto coin = AssetManager::GetPrefab<PooledBody>("Coin");

@@ -22,6 +22,8 @@
 #include "kit/utilities/effects/PrepareLooks.h"
 #include "kit/utilities/random/ZRandom.h"
 
+#include <map>
+
 namespace Hexpop
 {
 
@@ -30,6 +32,8 @@ namespace
 
 constexpr float buildBudgetSeconds = 0.05f;
 constexpr float missionPanelHeight = 7;
+// About as many bubbles as the first frame of a large pop bursts.
+constexpr int burstCopies = 40;
 
 }
 
@@ -89,6 +93,24 @@ Coroutine FieldManager::PreparingEffects() const
         PrepareLooks(effect->object(), numbers, &parent->transform());
         if (budget.GetAccess())
             co_yield nextFrame;
+    }
+
+    // And the first frame of a large pop bursts dozens of bubbles, each into a copy of its effect.
+    std::map<std::string, int> bursts;
+    for (const auto& bubble : context->GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)))
+    {
+        if (!bubble->destroyingEffect.empty())
+            ++bursts[bubble->destroyingEffect];
+    }
+    for (const auto& [name, count] : bursts)
+    {
+        const auto effect = AssetManager::GetPrefab<IEffect>(name);
+        while (effect && AssetManager::CopiesAhead(effect) < std::min(count, burstCopies))
+        {
+            AssetManager::CopyAhead(effect);
+            if (budget.GetAccess())
+                co_yield nextFrame;
+        }
     }
 }
 

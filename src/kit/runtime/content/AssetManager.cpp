@@ -2,9 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneBuilder.h"
 #include "kit/runtime/content/Catalogue.h"
+
+#include <map>
 
 namespace Zerith::AssetManager
 {
@@ -38,6 +42,38 @@ Ref<SceneObject> ActiveCopy(const Ref<SceneObject>& prefab)
         return nullptr;
     const auto copy = prefab->Clone();
     copy->SetActive(true);
+    return copy;
+}
+
+// By template. Each template is held as a handle, so that a copy is never taken for another one that comes to lie at
+// the same address.
+struct CopiesMadeAhead
+{
+    struct Shelf
+    {
+        Ref<SceneObject> original;
+        std::vector<std::shared_ptr<SceneObject>> copies;
+    };
+
+    std::map<const SceneObject*, Shelf> shelves;
+
+    std::vector<std::shared_ptr<SceneObject>>& Of(SceneObject& original)
+    {
+        Shelf& shelf = shelves[&original];
+        if (shelf.original.Get() != &original)
+            shelf = {&original, {}};
+        return shelf.copies;
+    }
+};
+
+std::shared_ptr<SceneObject> CopyOf(SceneObject& original)
+{
+    auto& waiting = ProcessWide<CopiesMadeAhead>().Of(original);
+    if (waiting.empty())
+        return SceneBuilder::Copy(original);
+    auto copy = std::move(waiting.back());
+    waiting.pop_back();
+    Drawable::Renew(*copy);
     return copy;
 }
 
@@ -120,10 +156,22 @@ Ref<ContextedBehaviour> Instantiate(const Ref<ContextedBehaviour>& prefab, const
         Log::Error("The prefab is not found in the storage");
         return nullptr;
     }
-    const auto instance = Counterpart(*prefab, *prefab->object().Clone());
-    instance->original = &prefab->object();
+    SceneObject& original = prefab->object();
+    const auto instance = Counterpart(*prefab, *SceneBuilder::Place(CopyOf(original), nullptr));
+    instance->original = &original;
     (context ? context : LiveContext::globalContext())->Add(instance);
     return instance;
+}
+
+void CopyAhead(const Ref<ContextedBehaviour>& prefab)
+{
+    SceneObject& original = TemplateOf(*prefab)->object();
+    ProcessWide<CopiesMadeAhead>().Of(original).push_back(SceneBuilder::Copy(original));
+}
+
+int CopiesAhead(const Ref<ContextedBehaviour>& prefab)
+{
+    return static_cast<int>(ProcessWide<CopiesMadeAhead>().Of(TemplateOf(*prefab)->object()).size());
 }
 
 }

@@ -113,6 +113,13 @@ Ref<ContextedBehaviour> TemplateOf(const ContextedBehaviour& reference);
 // A new instance in `context`, or in the global one. An empty `prefab` is logged as not found.
 Ref<ContextedBehaviour> Instantiate(const Ref<ContextedBehaviour>& prefab, const Ref<LiveContext>& context);
 
+// Copies the template now, outside the scene, for the next new instance of it to take up in place of copying it then:
+// a crowd of instances that comes in one frame can be copied before. Nothing in the copy runs until that instance is
+// made, and its drawables then count as new, so it behaves as one copied then. Templates do not change once loaded.
+void CopyAhead(const Ref<ContextedBehaviour>& prefab);
+// How many copies of the template wait.
+int CopiesAhead(const Ref<ContextedBehaviour>& prefab);
+
 // Emit gives a pooled instance when there is one, else a new one, initialised in `context`. With no context a new one
 // joins the global context, and a pooled one joins none. When no template matches it logs an error and gives nothing.
 template <std::derived_from<ContextedBehaviour> L, std::predicate<L&> Condition>
