@@ -63,6 +63,12 @@ void AppendRepeating(VertexStream& stream, const Triangle& triangle, const Rect&
     if (columns * rows > maxRepeats)
         return;
 
+    // Mostly the triangle lies in one copy, and nothing of it is cut off.
+    if (columns * rows == 1)
+    {
+        AppendMapped(stream, ConvexPolygon(triangle), first, region);
+        return;
+    }
     for (int row = 0; row < rows; ++row)
     {
         for (int column = 0; column < columns; ++column)
