@@ -8,6 +8,7 @@
 #include "kit/utilities/collections/Dictionary.h"
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -61,8 +62,13 @@ public:
     void Serialize(Writer& writer) const override;
     void Deserialize(const Reader& reader) override;
 
+    ~GameSettings() override;
+
 private:
-    explicit GameSettings(SettingsFile file) : file(std::move(file)) {}
+    // A thread that writes the file, kept from one write to the next.
+    class WritingThread;
+
+    explicit GameSettings(SettingsFile file);
 
     void ReadFile();
     std::shared_ptr<SettingsModule> AddModule(std::shared_ptr<SettingsModule> (*create)());
@@ -80,6 +86,8 @@ private:
     bool _isDirty = false;
     // There is never more than one write, so an older state cannot overtake a newer.
     std::future<void> writing;
+    // Last, so that it finishes its write before the rest goes.
+    std::unique_ptr<WritingThread> writingThread;
     // On the wall clock. Set while saving fails.
     std::optional<double> retryTime;
     std::string lastFailure;
