@@ -6,6 +6,7 @@
 #include "app/Types.h"
 #include "devtools/DevTools.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "kit/runtime/legacy/Content.h"
 #include "kit/serialization/GameSettings.h"
@@ -15,12 +16,21 @@
 namespace Hexpop
 {
 
+void OpenDataFolder(const std::filesystem::path& given, ServiceMode services)
+{
+    if (!given.empty())
+        Folders::SetData(given);
+    if (services == ServiceMode::Sandbox)
+        Folders::SetData(Folders::Data() / "sandbox");
+    Folders::CheckData();
+    Prefs::Reload();
+}
+
 void Boot(const BootOptions& options)
 {
     const auto restOfTheContent = CheckContent();
     RegisterTypes();
     ConnectServices(options.services);
-    Folders::CheckData();
     // Before anything could write it. A save that cannot be read ends the start here, and is left as it is.
     GameSettings::Load(GameSettings::PassPhrase()).onSavingFails.Add(SavingTrouble::Tell);
     Resources::LoadTemplates();

@@ -20,8 +20,7 @@ void Play(const GameOptions& options)
 {
     if (!is_directory(Folders::Content()))
         throw std::runtime_error("The content folder " + Folders::Content().string() + " is missing");
-    if (!options.dataFolder.empty())
-        Folders::SetData(options.dataFolder);
+    OpenDataFolder(options.dataFolder, options.boot.services);
     // A limit on file sizes should fail a save, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
 

@@ -1,7 +1,5 @@
 #include "app/ServiceWiring.h"
 
-#include "engine/platform/Folders.h"
-#include "engine/platform/Prefs.h"
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/session/LevelSpace.h"
 #include "game/meta/menu/Menu.h"
@@ -51,8 +49,6 @@ void ConnectServices(ServiceMode mode)
 {
     if (mode == ServiceMode::Sandbox)
     {
-        Folders::SetData(Folders::Data() / "sandbox");
-        Prefs::Reload();
         Services::Connect(Sandbox::Make());
         Sandbox::AddIntegrations();
     }

@@ -5,8 +5,8 @@
 namespace Hexpop
 {
 
-// Gives the services their back ends and their view of the game. After the types are registered, and before anything
-// reads the data folder: the sandbox moves it, so that a test purchase never reaches the player's real settings.
+// Gives the services their back ends and their view of the game, after the types are registered. The sandbox's own data
+// folder, where a test purchase stays away from the player's real settings, is chosen before: see OpenDataFolder.
 void ConnectServices(ServiceMode mode);
 
 }

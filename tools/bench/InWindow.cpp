@@ -8,7 +8,6 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Folders.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/runtime/routines/Waits.h"
 
@@ -55,7 +54,7 @@ Coroutine Watching()
 
 void MeasureInWindow(const GameOptions& options)
 {
-    Folders::SetData(options.dataFolder);
+    OpenDataFolder(options.dataFolder, options.boot.services);
     Window::Open({.title = Application::productName(), .size = options.size});
     AudioOutput::Use(AudioOutput::OpenDevice());
     Boot(options.boot);

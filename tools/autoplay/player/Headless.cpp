@@ -28,6 +28,8 @@ void PrepareHeadless(const GameOptions& options, std::uint64_t seed)
 
 bool LaunchHeadless(const BootOptions& options, const std::function<void()>& setUpProfile)
 {
+    // The folder is the one that PrepareHeadless, or a test, has set.
+    OpenDataFolder({}, options.services);
     Boot(options);
     if (setUpProfile)
         setUpProfile();
