@@ -13,4 +13,6 @@ install(FILES content/sprites/brand/app-icon.svg DESTINATION ${desktop}/icons/hi
     RENAME ${HEXPOP_IDENTIFIER}.svg COMPONENT desktop)
 # The content builder draws these from the same file.
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION ${desktop}/icons/hicolor COMPONENT desktop)
-install(FILES packaging/hexpop.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT desktop)
+# The manual names the folders of this install.
+configure_file(packaging/hexpop.6.in hexpop.6 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/hexpop.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT desktop)

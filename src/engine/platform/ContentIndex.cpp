@@ -94,7 +94,8 @@ std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const 
     if (error || expected == files.end())
         return "is missing";
     if (expected->second.IsJudgedByLoading())
-        return std::ifstream(folder / name, std::ios::binary) ? std::nullopt : std::optional<std::string>("cannot be read");
+        return std::ifstream(folder / name, std::ios::binary) ? std::nullopt
+                                                              : std::optional<std::string>("cannot be read");
     if (size < expected->second.size)
         return fmt::format("is cut short ({} of {} bytes)", size, expected->second.size);
     if (size > expected->second.size)

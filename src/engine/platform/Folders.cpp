@@ -121,7 +121,8 @@ void CheckContent()
         tried.push_back(place.string());
     if (std::ranges::find(tried, folder.string()) == tried.end())
         tried = {folder.string()};
-    throw std::runtime_error(fmt::format("The content folder is missing: there is none at {}", fmt::join(tried, " nor at ")));
+    throw std::runtime_error(
+        fmt::format("The content folder is missing: there is none at {}", fmt::join(tried, " nor at ")));
 }
 
 const fs::path& Data()
