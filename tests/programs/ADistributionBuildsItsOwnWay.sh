@@ -7,9 +7,13 @@ sources=$(cd "$(dirname "$0")/../.." && pwd)
 # The presets that developers and CI use make warnings errors.
 grep -q -- -Werror "$build/build.ninja" || fail "the dev build does not make warnings errors"
 
-cmake -S "$sources" -B "$scratch/gcc" -DCMAKE_CXX_COMPILER=g++ >"$scratch/configure" 2>&1 &&
-    fail "a configure with GCC went ahead"
-grep -q -- "-DCMAKE_CXX_COMPILER=clang++-19" "$scratch/configure" || fail "GCC was refused with: $(cat "$scratch/configure")"
+# Another compiler is refused with a line that says how to pick this one.
+if command -v g++ >/dev/null; then
+    cmake -S "$sources" -B "$scratch/gcc" -G Ninja -DCMAKE_CXX_COMPILER=g++ >"$scratch/configure" 2>&1 &&
+        fail "a configure with GCC went ahead"
+    grep -q -- "-DCMAKE_CXX_COMPILER=clang++-19" "$scratch/configure" ||
+        fail "GCC was refused with: $(cat "$scratch/configure")"
+fi
 
 packaged=$scratch/build
 flags="-O1 -g1 -DNDEBUG -fstack-protector-strong"
@@ -64,13 +68,15 @@ start() {
         kill -0 $game 2>/dev/null || break
         sleep 0.1
     done
+    : >"$scratch/class"
     window=$(xdotool search --name '^Hexpop$' | head -n 1) || true
-    [[ -n $window ]] && xprop -id "$window" WM_CLASS >"$scratch/class" || true
+    [[ -z $window ]] || xprop -id "$window" WM_CLASS >"$scratch/class" || true
     # Lines that come late, such as from the content check's threads, would be printed by now.
     sleep 1
     kill -TERM $game 2>/dev/null || true
     wait $game || status=$?
-    ((status == 0 && tenths < 1200)) || fail "$1 did not launch, and ended with $status: $(cat "$scratch/output")"
+    ((status == 0)) && [[ -s $XDG_DATA_HOME/hexpop/GameSettings.zs ]] ||
+        fail "$1 did not launch, and ended with $status: $(cat "$scratch/output")"
     grep -qF "= \"$class\", \"$class\"" "$scratch/class" || fail "$1's window is of $(cat "$scratch/class")"
     [[ ! -s $scratch/output ]] || fail "$1 printed: $(cat "$scratch/output")"
 }
