@@ -31,7 +31,8 @@ cmake --build "$packaged" --target hexpop -j 4 >"$scratch/log" || fail "the buil
 stage=$scratch/stage
 DESTDIR=$stage cmake --install "$packaged" >/dev/null
 content=$stage/usr/share/games/hexpop/content
-[[ -x $stage/usr/games/hexpop && -s $content/index.txt ]] || fail "not installed in games: $(cd "$stage" && find . -maxdepth 4)"
+[[ -x $stage/usr/games/hexpop && -s $content/index.txt ]] ||
+    fail "not installed in games: $(cd "$stage" && find . -maxdepth 4)"
 [[ ! -e $stage/usr/bin && -s $(echo "$stage"/usr/share/applications/*.desktop) ]] ||
     fail "the desktop's files are not where a desktop looks"
 for font in "$content"/fonts/*.tt[fc]; do
