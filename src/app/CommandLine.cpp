@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TryParse.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@ namespace
 constexpr int usageStatus = 2;
 constexpr int smallestSide = 64;
 constexpr int largestSide = 8192;
+constexpr char verboseVariable[] = "HEXPOP_VERBOSE";
 
 int ParseSide(std::string_view text)
 {
@@ -46,6 +48,14 @@ void GameOptions::AddTo(CLI::App& commandLine)
         })
         ->check(CLI::IsMember({"offline", "sandbox"}));
     add("--size", "WxH", "The size of the window", [this](const std::string& text) { size = ParseSize(text); });
+    // A desktop program is quiet while all is well.
+    commandLine.add_flag("--verbose", verbose, "Prints the whole log, not only its warnings and errors")
+        ->envname(verboseVariable);
+}
+
+void GameOptions::SetUpLog() const
+{
+    Log::SetConsoleThreshold(verbose ? LogType::Info : LogType::Warning);
 }
 
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argumentCount, char** arguments)

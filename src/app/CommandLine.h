@@ -21,9 +21,13 @@ struct GameOptions
     std::filesystem::path dataFolder;
     std::optional<Window::Size> size;
     BootOptions boot;
+    // Prints the whole log, not only its warnings and errors.
+    bool verbose = false;
 
     // This object must outlive the parsing.
     void AddTo(CLI::App& commandLine);
+    // Sends what the log holds beyond warnings and errors to stderr only when verbose.
+    void SetUpLog() const;
 };
 
 // Nothing when the program should go on. Otherwise the help, the version or one line on the mistake has been printed,

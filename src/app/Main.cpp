@@ -18,8 +18,7 @@ namespace
 
 void Play(const GameOptions& options)
 {
-    if (!is_directory(Folders::Content()))
-        throw std::runtime_error("The content folder " + Folders::Content().string() + " is missing");
+    Folders::CheckContent();
     OpenDataFolder(options.dataFolder, options.boot.services);
     // A limit on file sizes should fail a save, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -49,6 +48,7 @@ int main(int argumentCount, char** arguments)
         options.AddTo(commandLine);
         if (const auto status = Hexpop::ParseCommandLine(commandLine, argumentCount, arguments))
             return *status;
+        options.SetUpLog();
 
         Hexpop::Play(options);
         return 0;

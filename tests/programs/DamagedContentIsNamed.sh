@@ -38,7 +38,7 @@ mend() { ln -sf "$built/$1" "$scratch/content/$1"; }
 start() {
     rm -rf "$XDG_DATA_HOME"
     : >"$log"
-    SDL_VIDEODRIVER=offscreen "$scratch/hexpop" --size 90x160 2>"$log" &
+    SDL_VIDEODRIVER=offscreen "$scratch/hexpop" --size 90x160 --verbose 2>"$log" &
     local game=$! status=0 file
     for ((tenths = 0; tenths < 1200; tenths++)); do
         grep -q '^PlayCount' "$log" && kill -TERM $game && break

@@ -7,11 +7,30 @@ share=$prefix/share
 id=$(sed -n 's/^  identifier: //p' "$share/hexpop/content/config.yaml")
 [[ -n $id ]] || fail "the configuration has no identifier"
 
-desktop-file-validate "$share/applications/$id.desktop" || fail "the desktop entry is not valid"
-grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "the desktop entry names another icon"
+launcher=$share/applications/$id.desktop
+desktop-file-validate "$launcher" || fail "the desktop entry is not valid"
+grep -qx "Icon=$id" "$launcher" || fail "the desktop entry names another icon"
+# The game names its window after the identifier (ADistributionBuildsItsOwnWay sees it).
+grep -qx "StartupWMClass=$id" "$launcher" || fail "the desktop entry expects another window"
+
+# Each of the game's languages, by the code that the desktop and the metadata use.
+declare -A codes=([English]='' [French]=fr [German]=de [Italian]=it [Japanese]=ja [Korean]=ko [Portuguese]=pt
+    [Russian]=ru [Spanish]=es [Turkish]=tr)
+metainfo=$share/metainfo/$id.metainfo.xml
+paragraphs=$(grep -c '^    <p>' "$metainfo")
+for folder in "$(dirname "$0")"/../../content/languages/*/; do
+    language=$(basename "$folder")
+    [[ -v codes[$language] ]] || fail "$language has no code here"
+    code=${codes[$language]}
+    for key in Name Comment Keywords; do
+        grep -q "^$key${code:+\[$code\]}=." "$launcher" || fail "the desktop entry has no $key in $language"
+    done
+    attribute=${code:+ xml:lang=\"$code\"}
+    grep -q "<summary$attribute>" "$metainfo" || fail "the metadata has no summary in $language"
+    (($(grep -c "^    <p$attribute>" "$metainfo") == paragraphs)) || fail "the metadata's description lacks $language"
+done
 
 # The screenshot's address is a placeholder until the game has a home of its own, so it is not fetched.
-metainfo=$share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "the metadata is not valid"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata has another identifier"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metadata names another entry"
@@ -31,6 +50,10 @@ done
 manual=$share/man/man6/hexpop.6
 page=$(MANWIDTH=80 man --warnings -l "$manual" 2>"$scratch/warnings") || fail "man cannot show the manual"
 [[ ! -s $scratch/warnings ]] || fail "the manual has mistakes: $(cat "$scratch/warnings")"
+# As it was configured: it goes on being right for a package, which is installed where it was configured for.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+grep -qF "$configured/share/hexpop/content" <<<"$page" || fail "the manual does not name the installed content"
+grep -qF HEXPOP_VERBOSE <<<"$page" || fail "the manual does not name the variable that makes the log verbose"
 # Each option heads an entry of its own.
 for option in $("$prefix/bin/hexpop" --help | grep -o -- '--[a-z-]*' | sort -u); do
     grep -qE -- "^ {7}(-[a-z], )?$option( |$)" <<<"$page" || fail "the manual does not describe $option"

@@ -4,7 +4,8 @@ source "$(dirname "$0")/common.sh"
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
 
-"$scratch/moved/bin/hexpop" --size 360x640 2>"$scratch/log" &
+# The log is read for what the game did, which it prints only when asked to.
+HEXPOP_VERBOSE=1 "$scratch/moved/bin/hexpop" --size 360x640 2>"$scratch/log" &
 game=$!
 # SDL replaces its first window when it makes the renderer, and xdotool fails on one that vanishes.
 timeout 120 bash -c 'until grep -q OnLaunch "$0"; do sleep 0.2; done' "$scratch/log" || fail "no launch: $(cat "$scratch/log")"

@@ -3,6 +3,7 @@
 #include "content/builder/Output.h"
 #include "content/converters/Converters.h"
 #include "engine/core/Files.h"
+#include "engine/platform/ContentIndex.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,30 @@ TEST_F(ContentBuilderTest, RedoesOnlyWhatChangedOrWentMissing)
     for (Converter& converter : plan.converters)
         converter.revision = ProgramRevision();
     EXPECT_EQ(Build(), 1);
+}
+
+TEST_F(ContentBuilderTest, ALinkedFileIsJudgedByLoadingAndNeverWrittenThrough)
+{
+    const auto system = dataFolder / "system/face.ttf";
+    WriteOutput(system, "a face");
+    Write("config.yaml", "");
+    plan.links["fonts/face.ttf"] = system;
+    EXPECT_EQ(Build(), 2);
+    EXPECT_EQ(read_symlink(plan.outputFolder / "fonts/face.ttf"), system);
+    EXPECT_TRUE(Vantra::ContentIndex::Load(plan.outputFolder)->files.at("fonts/face.ttf").IsJudgedByLoading());
+    // An update of the system's file is no reason to build again.
+    WriteOutput(system, "the same face, larger");
+    EXPECT_EQ(Build(), 0);
+
+    // Copied again, as a build without the links does it, the file replaces the link and leaves the system's alone.
+    plan.links.clear();
+    plan.imports["fonts/face.ttf"] = dataFolder / "face copy.ttf";
+    WriteOutput(dataFolder / "face copy.ttf", "a copy");
+    EXPECT_EQ(Build(), 1);
+    EXPECT_FALSE(is_symlink(plan.outputFolder / "fonts/face.ttf"));
+    EXPECT_EQ(Read("fonts/face.ttf"), "a copy");
+    EXPECT_EQ(Vantra::Files::Read(system), "the same face, larger");
+    EXPECT_FALSE(Vantra::ContentIndex::Load(plan.outputFolder)->files.at("fonts/face.ttf").IsJudgedByLoading());
 }
 
 TEST_F(ContentBuilderTest, RemovesItsStaleProductsAndNothingElse)

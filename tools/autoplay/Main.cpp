@@ -36,7 +36,6 @@ struct Options
     int coins = 0;
     bool upgrades = false;
     bool skipTutorial = false;
-    bool verbose = false;
 
     void AddTo(CLI::App& commandLine)
     {
@@ -54,7 +53,6 @@ struct Options
         commandLine.add_option("--coins", coins, "Starts with this many more coins")->check(CLI::PositiveNumber);
         commandLine.add_flag("--upgrades", upgrades, "Starts with every upgrade bought");
         commandLine.add_flag("--skip-tutorial", skipTutorial, "Starts with the tutorial seen and the hints off");
-        commandLine.add_flag("--verbose", verbose, "Prints the whole log");
         game.AddTo(commandLine);
     }
 };
@@ -136,7 +134,7 @@ int Run(Options options)
     Application::SetSystemLanguages({"en"});
 
     int errors = 0;
-    Log::SetConsoleThreshold(options.verbose ? LogType::Info : LogType::Warning);
+    options.game.SetUpLog();
     const EventToken counter =
         Log::onMessage().Add([&](LogType type, const std::string&) { errors += type >= LogType::Error; });
 

@@ -12,16 +12,19 @@ try
 {
     Hexpop::Content::BuildPlan plan;
     std::vector<std::pair<std::string, std::string>> imports;
+    std::vector<std::pair<std::string, std::string>> links;
     std::filesystem::path iconFolder;
 
     CLI::App app("Turns the text sources of Hexpop's content into the folder that the game reads.");
     app.add_option("sources", plan.sourceFolder, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("output", plan.outputFolder, "The folder to bring up to date")->required();
     app.add_option("--import", imports, "A path in the output folder, and a file from elsewhere to copy there");
+    app.add_option("--link", links, "A path in the output folder, and a file of the system to link to from there");
     app.add_option("--icons", iconFolder,
                    "A folder to draw the application's icon into, at the sizes of an icon theme");
     CLI11_PARSE(app, argc, argv);
     plan.imports.insert(imports.begin(), imports.end());
+    plan.links.insert(links.begin(), links.end());
 
     // The game's own code, which some converters run, must see the configuration that is being built.
     Vantra::Folders::SetContent(plan.sourceFolder);

@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <fstream>
 #include <iomanip>
 #include <span>
 #include <sstream>
@@ -21,6 +22,8 @@ namespace
 
 // It follows the lines of the files, each a size, a digest and a quoted path.
 constexpr std::string_view lastLine = "end\n";
+// In the digest's place, for a file that is judged by loading it.
+constexpr std::string_view noDigest = "-";
 
 }
 
@@ -47,7 +50,11 @@ std::optional<ContentIndex> ContentIndex::Load(const fs::path& folder)
     std::istringstream lines(text);
     std::string name;
     for (File file; lines >> file.size >> file.digest >> std::quoted(name);)
+    {
+        if (file.digest == noDigest)
+            file.digest.clear();
         index.files[name] = file;
+    }
 
     // A line in another form, such as an older index's, leaves the rest unread.
     lines.clear();
@@ -61,7 +68,8 @@ void ContentIndex::Save(const fs::path& folder) const
 {
     std::ostringstream lines;
     for (const auto& [name, file] : files)
-        lines << file.size << ' ' << file.digest << ' ' << std::quoted(name) << '\n';
+        lines << file.size << ' ' << (file.IsJudgedByLoading() ? noDigest : file.digest) << ' ' << std::quoted(name)
+              << '\n';
     lines << lastLine;
     // A game that starts meanwhile must not find half an index.
     Files::Replace(folder / fileName, lines.str());
@@ -73,6 +81,11 @@ void ContentIndex::Add(const std::string& name, std::string_view bytes)
     files[name] = {bytes.size(), DigestOf(bytes)};
 }
 
+void ContentIndex::AddJudgedByLoading(const std::string& name)
+{
+    files[name] = {};
+}
+
 std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const std::string& name) const
 {
     const auto expected = files.find(name);
@@ -80,6 +93,9 @@ std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const 
     const std::uintmax_t size = fs::file_size(folder / name, error);
     if (error || expected == files.end())
         return "is missing";
+    if (expected->second.IsJudgedByLoading())
+        return std::ifstream(folder / name, std::ios::binary) ? std::nullopt
+                                                              : std::optional<std::string>("cannot be read");
     if (size < expected->second.size)
         return fmt::format("is cut short ({} of {} bytes)", size, expected->second.size);
     if (size > expected->second.size)

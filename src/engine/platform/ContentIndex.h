@@ -19,8 +19,11 @@ struct ContentIndex
     struct File
     {
         std::uintmax_t size = 0;
-        // SHA-256, in lower-case hexadecimal.
+        // SHA-256, in lower-case hexadecimal. Empty for a file that is sound when it loads, such as a link to a font of
+        // the system, which the system's updates change: only whatever loads it can tell that it is not.
         std::string digest;
+
+        bool IsJudgedByLoading() const { return digest.empty(); }
     };
 
     static std::string DigestOf(std::string_view bytes);
@@ -30,6 +33,7 @@ struct ContentIndex
     void Save(const std::filesystem::path& folder) const;
 
     void Add(const std::string& name, std::string_view bytes);
+    void AddJudgedByLoading(const std::string& name);
 
     // What is wrong with a file, such as "is missing". Nothing when it is all there.
     std::optional<std::string> DamageOf(const std::filesystem::path& folder, const std::string& name) const;

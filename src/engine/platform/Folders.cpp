@@ -2,7 +2,7 @@
 
 #include "engine/platform/Config.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,13 +45,25 @@ private:
     fs::path folder;
 };
 
-// Beside the executable in a build folder; under share/ in an installed tree.
+// Beside the executable in a build folder, and then where the install put it relative to the executable, which holds
+// however the executable is named or linked to, and wherever the installed tree is moved.
+std::vector<fs::path> ContentPlaces()
+{
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    return {folder / "content", (folder / VANTRA_INSTALLED_CONTENT).lexically_normal()};
+}
+
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
 fs::path FindContent()
 {
-    const fs::path executable = fs::read_symlink("/proc/self/exe");
-    const fs::path installed = executable.parent_path().parent_path() / "share" / executable.filename() / "content";
-    const fs::path beside = executable.parent_path() / "content";
-    return !fs::exists(beside) && fs::exists(installed) ? installed : beside;
+    const auto places = ContentPlaces();
+    const auto found = std::ranges::find_if(places, IsFolder);
+    return found == places.end() ? places.front() : *found;
 }
 
 // As the environment gives it, or else as the system records it for the user.
@@ -97,6 +109,20 @@ const fs::path& Content()
 void SetContent(fs::path folder)
 {
     ContentFolder().Set(std::move(folder));
+}
+
+void CheckContent()
+{
+    const fs::path& folder = Content();
+    if (IsFolder(folder))
+        return;
+    std::vector<std::string> tried;
+    for (const fs::path& place : ContentPlaces())
+        tried.push_back(place.string());
+    if (std::ranges::find(tried, folder.string()) == tried.end())
+        tried = {folder.string()};
+    throw std::runtime_error(
+        fmt::format("The content folder is missing: there is none at {}", fmt::join(tried, " nor at ")));
 }
 
 const fs::path& Data()

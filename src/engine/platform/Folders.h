@@ -9,6 +9,8 @@ namespace Vantra::Folders
 // What the content builder made. By default it is found relative to the executable.
 const std::filesystem::path& Content();
 void SetContent(std::filesystem::path folder);
+// Throws, in a line for the player that names every place looked in, when there is no such folder.
+void CheckContent();
 
 // Where saves go. By default a folder named after the product in the user's XDG data folder. It may not exist yet.
 // Throws when the user has no home folder.

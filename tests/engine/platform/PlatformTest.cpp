@@ -84,6 +84,25 @@ TEST_F(PlatformTest, TheContentIndexFindsAnyChangeToAFile)
     EXPECT_EQ(loaded->DamageOf(dataFolder, "other.yaml"), "is missing");
 }
 
+// Such as a link to a font of the system, which the system's next update replaces.
+TEST_F(PlatformTest, AFileJudgedByLoadingIsTakenAtAnySize)
+{
+    ContentIndex index;
+    index.AddJudgedByLoading("fonts/face.ttf");
+    index.Save(dataFolder);
+    const auto loaded = ContentIndex::Load(dataFolder);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->files.at("fonts/face.ttf").IsJudgedByLoading());
+
+    EXPECT_EQ(loaded->DamageOf(dataFolder, "fonts/face.ttf"), "is missing");
+    std::filesystem::create_directory(dataFolder / "fonts");
+    for (const std::string content : {"", "another face, another size"})
+    {
+        Files::Replace(dataFolder / "fonts/face.ttf", content);
+        EXPECT_EQ(loaded->DamageOf(dataFolder, "fonts/face.ttf"), std::nullopt) << content;
+    }
+}
+
 TEST(PlatformFolders, WithoutHomeInTheEnvironmentTheSavesGoHomeAllTheSame)
 {
     unsetenv("HOME");

@@ -17,12 +17,13 @@ namespace
 namespace fs = std::filesystem;
 using Vantra::ContentIndex;
 
-// One call of a converter, or one copy.
+// One call of a converter, one copy or one link.
 struct Job
 {
-    // Without one, the source is copied to the path that is the job's name.
+    // Without one, the source is copied or linked to at the path that is the job's name.
     const Converter* converter = nullptr;
     std::vector<fs::path> sources;
+    bool link = false;
 };
 
 using Jobs = std::map<std::string, Job>;
@@ -60,12 +61,16 @@ Jobs PlanJobs(const BuildPlan& plan)
     }
     for (const auto& [name, source] : plan.imports)
         jobs[name] = {nullptr, {source}};
+    for (const auto& [name, source] : plan.links)
+        jobs[name] = {nullptr, {source}, true};
     return jobs;
 }
 
 std::size_t Fingerprint(const Job& job)
 {
     const std::hash<std::string> hash;
+    if (job.link)
+        return hash("link to " + job.sources.front().string());
     std::string summary = job.converter ? job.converter->revision : "";
     for (const fs::path& source : job.sources)
         summary += fmt::format("\n{} {}", source.string(), hash(Vantra::Files::Read(source)));
@@ -114,6 +119,15 @@ private:
             };
             if (entry.fingerprint == before.fingerprint && std::ranges::all_of(before.products, isWhole))
                 return before;
+
+            if (job.link)
+            {
+                LinkOutput(plan.outputFolder / name, job.sources.front());
+                entry.products.push_back(name);
+                index.AddJudgedByLoading(name);
+                ++report.written;
+                return entry;
+            }
 
             for (const Product& product : MakeProducts(name, job))
             {

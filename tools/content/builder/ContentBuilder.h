@@ -15,6 +15,9 @@ struct BuildPlan
     std::vector<Converter> converters;
     // Files from elsewhere to copy in, by their path in the output folder.
     std::map<std::string, std::filesystem::path> imports;
+    // Files of the system to link to, by their path in the output folder. The system may change them, so each is
+    // judged by whether it loads.
+    std::map<std::string, std::filesystem::path> links;
 };
 
 struct BuildReport
