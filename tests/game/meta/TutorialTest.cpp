@@ -15,6 +15,7 @@
 #include "game/meta/tutorials/TutorialSettings.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/serialization/Storage.h"
+#include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/InputLock.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/scene/ObjectTag.h"
@@ -139,6 +140,31 @@ TEST_F(GamePlayTutorialTest, ItEndsWithItsSpace)
 }
 
 using FingerGuideTest = MetaTest;
+
+Coroutine Then(Coroutine routine, std::shared_ptr<bool> done)
+{
+    co_yield std::move(routine);
+    *done = true;
+}
+
+TEST_F(FingerGuideTest, TheSwapHintEndsHalfASecondAfterTheFingerGoesThoughTheClickComesAtOnce)
+{
+    LaunchToMenu();
+    StartSession();
+    const auto guide = std::make_shared<FingerGuide>(LevelSpace::Current()->context());
+    const auto done = std::make_shared<bool>(false);
+    GlobalCoroutine::Run(Then(guide->SwitchHint(), done));
+    const auto hasFinger = [] { return !Scene::FindAll<Finger>().empty(); };
+    ASSERT_TRUE(Driver::RunUntil(hasFinger));
+    ASSERT_TRUE(Driver::RunUntil([&] { return !hasFinger(); }));
+
+    Behaviour::GetByID<ButtonBinder>(BubbleGun::swapButtonID)->onClick();
+    Driver::RunSeconds(0.4f);
+    EXPECT_FALSE(*done);
+    Driver::RunSeconds(0.2f);
+    EXPECT_TRUE(*done);
+    EXPECT_FALSE(hasFinger());
+}
 
 TEST_F(FingerGuideTest, TheAimingFingerShowsAtThePointersSecondPoint)
 {
