@@ -11,6 +11,7 @@
 #include "game/meta/menu/Menu.h"
 #include "game/meta/tutorials/Finger.h"
 #include "game/meta/tutorials/FingerGuide.h"
+#include "game/meta/tutorials/ScreenHint.h"
 #include "game/meta/tutorials/TextHint.h"
 #include "game/meta/tutorials/TutorialSettings.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
@@ -239,6 +240,19 @@ TEST_F(ScreenHintTest, NewObjectsInViewAreExplainedOneAfterAnother)
     Driver::RunSeconds(1.5f);
     EXPECT_TRUE(HasSeen("Stone"));
     EXPECT_TRUE(Shows("burns any bubble"));
+}
+
+TEST_F(ScreenHintTest, TheRetractingArrowIsStretchedByTheSpanItHadBeforeEachMove)
+{
+    const auto hint = ScreenHint::Find();
+    ASSERT_TRUE(hint);
+    Transform& arrow = ObjectTag::Get("ScreenHint.Arrow")->transform();
+    // Within one step's reach, straight above the text bubble.
+    arrow.SetPosition(Part("Bubble") + Vector2{0, 0.1f});
+    ASSERT_TRUE(hint->Retract());
+    EXPECT_EQ(arrow.position(), Part("Bubble"));
+    EXPECT_GT(arrow.localScale().x, 0);
+    EXPECT_NEAR(arrow.rotation(), 90, 0.01f);
 }
 
 TEST_F(ScreenHintTest, AHintOutlastsAPauseButEndsUnseenWithAnotherPageOrTheSession)
