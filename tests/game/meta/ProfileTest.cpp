@@ -61,9 +61,9 @@ TEST_F(ProfileTest, NumbersEditedIntoTheSaveAreBroughtIntoRangeAndEveryUpgradeIs
     EXPECT_EQ(profile.BestScore(), 0);
     EXPECT_EQ(profile.PlayCount(), 0);
     // Levels above what the store sells, and one that it does not sell at all, as after a change of the catalogue.
-    const auto asStored = testing::IsSupersetOf(
-        {testing::Pair("Super", std::numeric_limits<int>::max()), testing::Pair("Task", 999999),
-         testing::Pair("Reflections", 2), testing::Pair("Life", -7), testing::Pair("Gone", 4)});
+    const auto asStored =
+        testing::IsSupersetOf({testing::Pair("Super", std::numeric_limits<int>::max()), testing::Pair("Task", 999999),
+                               testing::Pair("Reflections", 2), testing::Pair("Life", -7), testing::Pair("Gone", 4)});
     EXPECT_THAT(profile.GetUpgradesData(), asStored);
     profile.SetCoins(1);
     EXPECT_THAT(Stored<UserProfile>()->GetUpgradesData(), asStored);

@@ -16,8 +16,8 @@
 #include "game/meta/tutorials/TutorialSettings.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/serialization/Storage.h"
-#include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/InputLock.h"
+#include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/scene/ObjectTag.h"
 

@@ -158,9 +158,9 @@ std::map<std::string, std::string> MisplacedDialogs()
                            drawn.yMax() < screen.yMax() + tolerancePixels;
         const Page& dialog = *host->currentPage();
         if (!whole || std::abs(offCentre.x) > tolerancePixels || std::abs(offCentre.y) > tolerancePixels)
-            misplaced[TypeName(typeid(dialog))] = fmt::format("({}, {}) to ({}, {}) on a screen of {} x {}",
-                                                              drawn.xMin(), drawn.yMin(), drawn.xMax(), drawn.yMax(),
-                                                              screen.width, screen.height);
+            misplaced[TypeName(typeid(dialog))] =
+                fmt::format("({}, {}) to ({}, {}) on a screen of {} x {}", drawn.xMin(), drawn.yMin(), drawn.xMax(),
+                            drawn.yMax(), screen.width, screen.height);
     }
     return misplaced;
 }

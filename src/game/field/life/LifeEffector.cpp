@@ -92,12 +92,11 @@ Coroutine LifeEffector::Offering(std::shared_ptr<Offer> offer, std::optional<Vec
     if (timer)
         timer->fillAmount = 1;
     // The token flies only from the indicator to the countdown; without either the page comes at once.
+    const auto land = [offer] { offer->landed = true; };
     if (timer && indicator)
-        Launch(*space, {.from = *indicator,
-                        .target = ObjectTag::Get<Transform>(timerTag),
-                        .onReach = [offer] { offer->landed = true; }});
+        Launch(*space, {.from = *indicator, .target = ObjectTag::Get<Transform>(timerTag), .onReach = land});
     else
-        offer->landed = true;
+        land();
     // The token flies on through a pause, and the offer must not run out on a player who is away.
     while (!offer->landed || !UIManager::Instance()->IsCurrentPage(SessionUI::fieldPage))
         co_yield nextFrame;
