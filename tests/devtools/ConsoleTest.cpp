@@ -207,10 +207,11 @@ TEST_F(ConsoleTest, SceneWalksPrintsAndDestroys)
 {
     StartTools();
     LoadScene(R"(
-        - {name: Tree, children: [{name: Leaf}, {name: Twig, active: false}]}
+        - {name: Tree, children: [{name: Leaf}, {name: Twig, active: false, children: [{name: Bud}]}]}
         - {name: Stone, rect: {}, components: {Toggle: {isOn: true}}}
     )");
     const auto selected = [](const std::string& name) { return Success(name + " is selected"); };
+    const std::string childless = Error("Current object doesn't have any childs");
     Converse({
         {"scene   list", {Success("Childs of @Root"), "0. Tree", "1. Stone"}},
         {"scene details", {Error("Can't show details of @Root")}},
@@ -220,13 +221,18 @@ TEST_F(ConsoleTest, SceneWalksPrintsAndDestroys)
         {"scene select @-1", {Error("Out or range!")}},
         {"scene select @2", {Error("Out or range!")}},
         {"scene select @0 leaf @root", {selected("Tree"), Error("The child is not found")}},
-        {"scene select Leaf @0", {selected("Leaf"), Error("Current object doesn't have any childs")}},
+        // A top-level object has no parent to go to, and stays selected.
+        {"scene select @parent", {Error("@Root is already selected")}},
+        {"scene select Leaf @0", {selected("Leaf"), childless}},
         {"scene list", {Success("Childs of Leaf"), "None..."}},
-        {"scene select @ROOT Tree Twig", {selected("@Root"), selected("Tree"), selected("Twig")}},
-        {"scene destroy", {Success("Twig is removed"), selected("Tree")}},
-        {"scene list", {Success("Childs of Tree"), "0. Leaf"}},
-        {"scene select @0 @parent @parent @1",
-         {selected("Leaf"), selected("Tree"), selected("@Root"), selected("Stone")}},
+        // From an object without children every selector is refused.
+        {"scene select @ROOT", {childless}},
+        {"scene select @parent", {childless}},
+        {"scene destroy", {Success("Leaf is removed"), selected("Tree")}},
+        {"scene list", {Success("Childs of Tree"), "0. Twig"}},
+        {"scene select Twig @parent @ROOT Tree @parent",
+         {selected("Twig"), selected("Tree"), selected("@Root"), selected("Tree"), Error("@Root is already selected")}},
+        {"scene select @root @1", {selected("@Root"), selected("Stone")}},
     });
     EXPECT_THAT(Ask("scene details"),
                 AllOf(StartsWith(Success("Details of Stone")), HasSubstr(ConsoleText::Alias("Toggle") + "\n   "),

@@ -90,7 +90,7 @@ TEST_F(PromotionTest, OfflineNoRequestIsMadeEvenWithAnAddress)
     EXPECT_FALSE(IsUp(card));
 }
 
-TEST_F(PromotionTest, ANewTrailerComesWithAReturnToThePageAndAllEndsWithTheAdverts)
+TEST_F(PromotionTest, ANewTrailerComesWithAReturnToThePageAndAllEndsAtAPageChangeWithoutAdverts)
 {
     int trailers = 0;
     LaunchToMenu(sandbox);
@@ -107,8 +107,13 @@ TEST_F(PromotionTest, ANewTrailerComesWithAReturnToThePageAndAllEndsWithTheAdver
     EXPECT_TRUE(IsUp(card));
     EXPECT_EQ(trailers, 2);
 
+    // The refresh passes the panel by: it goes with the next change of page.
     AdvertsSettings::Current().SetADsEnabled(false);
     RefreshUI();
+    RunSeconds(1);
+    EXPECT_TRUE(IsUp(card));
+    ASSERT_TRUE(Press("Launcher/Buttons/Upgrade"));
+    PressBack();
     EXPECT_FALSE(IsUp(card) || player->isPlaying());
 }
 

@@ -1,6 +1,7 @@
 #include "ServicesTest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
+#include "engine/ui/Image.h"
 #include "game/meta/menu/Menu.h"
 #include "game/meta/store/StoreItem.h"
 #include "game/meta/store/StoreItemUI.h"
@@ -67,11 +68,13 @@ protected:
         ASSERT_TRUE(Driver::TapButton("Bind.Upgrade") && Driver::WaitForPage("Upgrade") && PressText("Coins"));
     }
 
-    [[nodiscard]] static bool PressSmallPack()
+    static SceneObject& SmallPackButton()
     {
         const auto isSmall = [](const auto& item) { return item->ID == "CoinsSmall"; };
-        return Press(&FirstOrDefault(StoreItem::storage().items(), isSmall)->body->purchaseButton->object());
+        return FirstOrDefault(StoreItem::storage().items(), isSmall)->body->purchaseButton->object();
     }
+
+    [[nodiscard]] static bool PressSmallPack() { return Press(&SmallPackButton()); }
 
     std::shared_ptr<ScriptedBilling> store = std::make_shared<ScriptedBilling>();
 };
@@ -125,6 +128,8 @@ TEST_F(PurchasesTest, OfflineNothingHasAPriceOrIsSoldAndThePlayerIsToldSo)
     OpenCoinShelf();
     EXPECT_TRUE(Shows("N/A"));
     EXPECT_FALSE(IsUp("Store/AdRemoval"));
+    // The button keeps its face while the store is away: a tap on it says why nothing is sold.
+    EXPECT_TRUE(SmallPackButton().Get<Image>()->enabled());
 
     ASSERT_TRUE(PressSmallPack());
     EXPECT_TRUE(Shows("Not available"));

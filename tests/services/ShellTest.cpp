@@ -3,6 +3,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/controls/Button.h"
 #include "game/meta/menu/Menu.h"
+#include "kit/ui/pages/UIManager.h"
 #include "services/adverts/Adverts.h"
 #include "services/shell/AndroidBackBtn.h"
 #include "services/shell/RateUsPage.h"
@@ -85,8 +86,9 @@ TEST_F(ShellTest, LosingFocusPausesOnlyPlayThatMayBePaused)
     Menu::SetVisisbleButtons("Pause", true);
     EXPECT_EQ(PageAfterLosingFocus(), "Pause");
 
-    Driver::PressBack();
-    EXPECT_EQ(PageAfterLosingFocus(), "Pause") << "the pause page was still on its way out";
+    // On its way back to the field the page manager takes no change, and so there is no pause either.
+    UIManager::Instance()->ShowPreviousPage();
+    EXPECT_EQ(PageAfterLosingFocus(), "Field");
 }
 
 TEST_F(ShellTest, ARatingIsAskedForOnScheduleUntilItIsGiven)

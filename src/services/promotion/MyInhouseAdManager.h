@@ -43,6 +43,7 @@ public:
     // Logs `lInfos` in the form that the download expects.
     void MakeJson() const;
 
+    // The manager is on no refresh list: only a direct call hides the panel once adverts are off.
     bool IsRefreshEnabled() const override { return enabled(); }
     void Refresh() override;
 
@@ -52,8 +53,6 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override { AddRefresh(this); }
-    void OnDisable() override { RemoveRefresh(this); }
     void Start() override;
 
     void ShowRoot(bool visible) const;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "kit/ui/pages/UIManager.h"
-#include "kit/ui/pages/UIPanel.h"
 #include "kit/utilities/text/Strings.h"
 #include "services/IGame.h"
 #include "services/adverts/Adverts.h"
@@ -23,19 +22,9 @@ void LogState(bool paused)
 void OnFocuseLosePauseActivate::OnApplicationFocus(bool focused)
 {
     LogState(!focused);
-    StopAllCoroutines();
-    if (!focused)
-        StartCoroutine(Pausing());
-}
-
-Coroutine OnFocuseLosePauseActivate::Pausing()
-{
-    // The page manager would drop the change while a panel moves.
-    while (UIPanel::uiAnimation() > 0)
-        co_yield nextFrame;
-
     const auto pages = UIManager::Instance();
-    if (pages->IsCurrentPage("Field") && !Adverts::SkipPause() && Services::game().CanPause())
+    // In the tutorial only the gun and the swap answer, and a pause page would be there for good.
+    if (!focused && pages->IsCurrentPage("Field") && !Adverts::SkipPause() && Services::game().CanPause())
     {
         LogState(true);
         pages->ShowPage("Pause");

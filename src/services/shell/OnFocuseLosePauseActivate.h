@@ -10,7 +10,6 @@ namespace Hexpop
 class OnFocuseLosePauseActivate final : public Component
 {
     void OnApplicationFocus(bool focused) override;
-    Coroutine Pausing();
 };
 
 }

@@ -90,6 +90,16 @@ TEST_F(LifeTest, OfferWaitsForAPlayerWhoPausesWhileItIsOnItsWay)
     EXPECT_TRUE(Driver::WaitForPage("Life", 3));
 }
 
+TEST_F(LifeTest, WithoutItsIndicatorTheOfferComesAtOnceAndNothingFlies)
+{
+    ObjectTag::Get(LifeEffector::indicatorTag)->Get<ObjectTag>()->Remove();
+    CollectWithTheLastShot();
+    ASSERT_TRUE(RunUntil([] { return Find<LifeEffector>().Get(); }));
+    ASSERT_TRUE(RunUntil([] { return !Find<LifeEffector>(); }));
+    Driver::RunFrames(2);
+    EXPECT_EQ(Driver::CurrentPage(), "Life");
+}
+
 TEST_F(LifeTest, WithoutAdvertsALostShotIsForgivenAtOnce)
 {
     AdvertsSettings::Current().SetADsEnabled(false);

@@ -108,6 +108,9 @@ TEST_F(SessionTest, AnEmptyStockEndsTheSessionAndARestartFreesIt)
 
 TEST_F(SessionTest, EachLevelAndTheSessionAreReportedWithTheirOwnFigures)
 {
+    // A save may hold levels far above what the store sells; their sum stops at the largest number.
+    UserProfile::Current().SetUpgradeLevel("Super", std::numeric_limits<int>::max());
+    UserProfile::Current().SetUpgradeLevel("Task", 3);
     Play();
     const auto recorder = std::make_shared<Recorder>();
     recorder->Initialize();
@@ -125,7 +128,8 @@ TEST_F(SessionTest, EachLevelAndTheSessionAreReportedWithTheirOwnFigures)
     using Row = Segmentation::value_type;
     EXPECT_THAT(recorder->last["Level Complete"],
                 testing::IsSupersetOf({Row("Pattern", "plain"), Row("Name", "Untitled"), Row("Biome", "None"),
-                                       Row("Score", "50"), Row("Hit", "5"), Row("Shoots", "1")}));
+                                       Row("Score", "50"), Row("Hit", "5"), Row("Shoots", "1"),
+                                       Row("Progress", std::to_string(std::numeric_limits<int>::max()))}));
     EXPECT_THAT(recorder->last["Session Complete"],
                 testing::IsSupersetOf({Row("Levels", "3"), Row("Score", "100"), Row("Hit", "10"), Row("Shoots", "2")}));
 }

@@ -85,6 +85,16 @@ TEST_F(TaskTest, FallingBubblesCountAndMountedChunksAreNotExpectedToFall)
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TaskTest, WhatPopsAsTheLevelCompletesCountsUntilTheCounterHasGone)
+{
+    Play({Curtain()});
+    const auto task = StartTask<CollectionTask>();
+    Events().onLevelComplete();
+    BubbleAt({0, 11})->chunk()->Hit();
+    EXPECT_TRUE(RunUntil([&] { return !task->IsAlive(); }, 1));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TaskTest, ATaskWithoutACounterLeavesWithItsLevel)
 {
     Play({Curtain()});

@@ -47,7 +47,7 @@ TEST_F(ProfileTest, EveryChangeReachesTheFileAndNoOtherDirtiesIt)
     EXPECT_TRUE(CurrentUser::Load());
 }
 
-TEST_F(ProfileTest, NumbersEditedIntoTheSaveAreBroughtIntoRange)
+TEST_F(ProfileTest, NumbersEditedIntoTheSaveAreBroughtIntoRangeAndEveryUpgradeIsKeptAsItWas)
 {
     const CryptKey& key = CryptKey::Get(GameSettings::PassPhrase());
     Files::Replace(Folders::Data() / GameSettings::fileName,
@@ -60,9 +60,13 @@ TEST_F(ProfileTest, NumbersEditedIntoTheSaveAreBroughtIntoRange)
     EXPECT_EQ(profile.Coins(), 0);
     EXPECT_EQ(profile.BestScore(), 0);
     EXPECT_EQ(profile.PlayCount(), 0);
-    EXPECT_THAT(profile.GetUpgradesData(), testing::IsSupersetOf({testing::Pair("Super", 5), testing::Pair("Task", 5),
-                                                                  testing::Pair("Reflections", 2),
-                                                                  testing::Pair("Life", 0), testing::Pair("Gone", 0)}));
+    // Levels above what the store sells, and one that it does not sell at all, as after a change of the catalogue.
+    const auto asStored =
+        testing::IsSupersetOf({testing::Pair("Super", std::numeric_limits<int>::max()), testing::Pair("Task", 999999),
+                               testing::Pair("Reflections", 2), testing::Pair("Life", -7), testing::Pair("Gone", 4)});
+    EXPECT_THAT(profile.GetUpgradesData(), asStored);
+    profile.SetCoins(1);
+    EXPECT_THAT(Stored<UserProfile>()->GetUpgradesData(), asStored);
 
     // The largest is in range, and stays so.
     profile.SetPlayCount(std::numeric_limits<int>::max());

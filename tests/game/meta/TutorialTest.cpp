@@ -11,11 +11,13 @@
 #include "game/meta/menu/Menu.h"
 #include "game/meta/tutorials/Finger.h"
 #include "game/meta/tutorials/FingerGuide.h"
+#include "game/meta/tutorials/ScreenHint.h"
 #include "game/meta/tutorials/TextHint.h"
 #include "game/meta/tutorials/TutorialSettings.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/serialization/Storage.h"
 #include "kit/ui/InputLock.h"
+#include "kit/ui/behaviours/ButtonBinder.h"
 #include "kit/ui/pages/UIManager.h"
 #include "kit/utilities/scene/ObjectTag.h"
 
@@ -140,6 +142,31 @@ TEST_F(GamePlayTutorialTest, ItEndsWithItsSpace)
 
 using FingerGuideTest = MetaTest;
 
+Coroutine Then(Coroutine routine, std::shared_ptr<bool> done)
+{
+    co_yield std::move(routine);
+    *done = true;
+}
+
+TEST_F(FingerGuideTest, TheSwapHintEndsHalfASecondAfterTheFingerGoesThoughTheClickComesAtOnce)
+{
+    LaunchToMenu();
+    StartSession();
+    const auto guide = std::make_shared<FingerGuide>(LevelSpace::Current()->context());
+    const auto done = std::make_shared<bool>(false);
+    GlobalCoroutine::Run(Then(guide->SwitchHint(), done));
+    const auto hasFinger = [] { return !Scene::FindAll<Finger>().empty(); };
+    ASSERT_TRUE(Driver::RunUntil(hasFinger));
+    ASSERT_TRUE(Driver::RunUntil([&] { return !hasFinger(); }));
+
+    Behaviour::GetByID<ButtonBinder>(BubbleGun::swapButtonID)->onClick();
+    Driver::RunSeconds(0.4f);
+    EXPECT_FALSE(*done);
+    Driver::RunSeconds(0.2f);
+    EXPECT_TRUE(*done);
+    EXPECT_FALSE(hasFinger());
+}
+
 TEST_F(FingerGuideTest, TheAimingFingerShowsAtThePointersSecondPoint)
 {
     LaunchToMenu();
@@ -213,6 +240,19 @@ TEST_F(ScreenHintTest, NewObjectsInViewAreExplainedOneAfterAnother)
     Driver::RunSeconds(1.5f);
     EXPECT_TRUE(HasSeen("Stone"));
     EXPECT_TRUE(Shows("burns any bubble"));
+}
+
+TEST_F(ScreenHintTest, TheRetractingArrowIsStretchedByTheSpanItHadBeforeEachMove)
+{
+    const auto hint = ScreenHint::Find();
+    ASSERT_TRUE(hint);
+    Transform& arrow = ObjectTag::Get("ScreenHint.Arrow")->transform();
+    // Within one step's reach, straight above the text bubble.
+    arrow.SetPosition(Part("Bubble") + Vector2{0, 0.1f});
+    ASSERT_TRUE(hint->Retract());
+    EXPECT_EQ(arrow.position(), Part("Bubble"));
+    EXPECT_GT(arrow.localScale().x, 0);
+    EXPECT_NEAR(arrow.rotation(), 90, 0.01f);
 }
 
 TEST_F(ScreenHintTest, AHintOutlastsAPauseButEndsUnseenWithAnotherPageOrTheSession)

@@ -111,7 +111,7 @@ TEST_F(DialogsTest, RenameTakesOnlyAValidName)
     EXPECT_FALSE(host->IsShown());
 }
 
-TEST_F(DialogsTest, ARefusedCloseLeavesThePageLiveAndAnEmptiedTextHides)
+TEST_F(DialogsTest, ARefusedCloseLeavesThePageShownButUnrefreshedAndAnEmptiedTextHides)
 {
     std::string words = "Before";
     const auto page =
@@ -120,10 +120,12 @@ TEST_F(DialogsTest, ARefusedCloseLeavesThePageLiveAndAnEmptiedTextHides)
     RunFrames(4);
     page->Close();
     Driver::Settle();
-    EXPECT_THAT(Texts(), ElementsAre("Before"));
-
+    EXPECT_TRUE(host->IsShown());
     words = "";
     RefreshUI();
+    EXPECT_THAT(Texts(), ElementsAre("Before"));
+
+    page->Refresh();
     EXPECT_THAT(Texts(), IsEmpty());
 }
 

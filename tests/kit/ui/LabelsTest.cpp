@@ -118,7 +118,7 @@ TEST_F(LanguageTest, AStoredLanguageThatIsNoLongerOfferedGivesTheFirst)
     EXPECT_EQ(Localization::language(), Language::French);
 }
 
-TEST_F(LanguageTest, AChangeRepaintsLabelsInTheRightFontAndIsStored)
+TEST_F(LanguageTest, AChangeRepaintsLabelsInTheRightFontAndIsStoredTillTheSettingsAreCleared)
 {
     LoadScene(R"(
         - name: Fonts
@@ -139,9 +139,12 @@ TEST_F(LanguageTest, AChangeRepaintsLabelsInTheRightFontAndIsStored)
     EXPECT_THAT(fonts(), testing::Each("wqy-microhei"));
     EXPECT_EQ(Stored(), Language::Japanese);
 
+    // Cleared settings leave the language unchosen, and a look at it chooses nothing; the texts stay as they are.
     GameSettings::Load().Clear();
     RefreshUI();
-    EXPECT_EQ(Stored(), Language::Japanese);
+    EXPECT_EQ(Localization::language(), Language::Unknown);
+    EXPECT_EQ(Stored(), Language::Unknown);
+    EXPECT_THAT(Driver::VisibleTexts(), ElementsAre("やあ"));
 
     Localization::LearnLanguage(Language::German);
     EXPECT_THAT(Driver::VisibleTexts(), ElementsAre("hello"));

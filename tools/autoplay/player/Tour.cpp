@@ -6,8 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/field/gun/BubbleGun.h"
 #include "game/field/life/LifeEffector.h"
 #include "game/level/catalogue/LevelRoad.h"
@@ -25,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Hexpop
 {
@@ -123,6 +126,43 @@ std::vector<Sight> Sights()
             Scene::FindAll<AnimationEffect>().size() >= effectsOfADrop,
         {"Drop", 10});
     return sights;
+}
+
+// Where a dialog's window is drawn, in screen pixels.
+Rect DrawnRect(const SceneObject& window)
+{
+    const Rect local = RectTransform::Of(window)->rect();
+    const Affine toScreen = Canvas::LocalToScreen(window);
+    const Vector2 a = toScreen.TransformPoint(local.min());
+    const Vector2 b = toScreen.TransformPoint(local.max());
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+// The dialogs on display whose window is not whole on the screen with its middle at the screen's, by the name of the
+// page, with where it lies.
+std::map<std::string, std::string> MisplacedDialogs()
+{
+    // Rounding in the layout and the canvas scale.
+    constexpr float tolerancePixels = 1;
+    const Rect screen = Rect::FromCorners({}, Screen::size());
+    std::map<std::string, std::string> misplaced;
+    for (const auto& host : Scene::FindAll<ComposedPage>())
+    {
+        const auto window = host->IsShown() ? host->object().Find("Window") : nullptr;
+        if (!window || !RectTransform::Of(*window) || !host->currentPage())
+            continue;
+        const Rect drawn = DrawnRect(*window);
+        const Vector2 offCentre = drawn.center() - screen.center();
+        const bool whole = drawn.xMin() > -tolerancePixels && drawn.yMin() > -tolerancePixels &&
+                           drawn.xMax() < screen.xMax() + tolerancePixels &&
+                           drawn.yMax() < screen.yMax() + tolerancePixels;
+        const Page& dialog = *host->currentPage();
+        if (!whole || std::abs(offCentre.x) > tolerancePixels || std::abs(offCentre.y) > tolerancePixels)
+            misplaced[TypeName(typeid(dialog))] =
+                fmt::format("({}, {}) to ({}, {}) on a screen of {} x {}", drawn.xMin(), drawn.yMin(), drawn.xMax(),
+                            drawn.yMax(), screen.width, screen.height);
+    }
+    return misplaced;
 }
 
 void Visit(bool opened)
@@ -240,7 +280,8 @@ void Tour::LookAround()
         return;
 
     std::map<std::string, int> present;
-    for (const Sight& sight : Sights())
+    const std::vector<Sight> sights = Sights();
+    for (const Sight& sight : sights)
     {
         const int frames = framesInView[sight.name];
         if (frames >= sight.frames)
@@ -248,6 +289,16 @@ void Tour::LookAround()
         present[sight.name] = frames + framesBetweenLooks;
     }
     framesInView = std::move(present);
+
+    // The view's dialogs are at rest once the view has been there long enough for a picture and nothing moves.
+    if (framesInView[sights.front().name] > sights.front().frames && UIPanel::uiAnimation() == 0)
+    {
+        for (const auto& [dialog, place] : MisplacedDialogs())
+        {
+            if (misplaced.insert(dialog).second)
+                Log::Error("The dialog {} rests off the middle of the screen or past its edge, at {}", dialog, place);
+        }
+    }
 
     // A life in hand is offered as soon as a shot is lost.
     const auto space = LevelSpace::Current();

@@ -40,6 +40,8 @@ private:
     std::set<std::string> seen;
     // For how many frames each of the present sights has been there.
     std::map<std::string, int> framesInView;
+    // The pages of the dialogs found out of place, each to be told once.
+    std::set<std::string> misplaced;
     // The count of cleared levels at which the player throws the session away.
     int lastLevel = 0;
 };

@@ -122,8 +122,13 @@ Coroutine SceneResearch::DestroySelected()
     co_yield SelectionLine();
 }
 
+// Every selector, "@root" and "@parent" too, is refused from an object without children.
 std::optional<std::string_view> SceneResearch::Select(const std::string& selector)
 {
+    const auto children = Childs(currentObject);
+    if (children.empty())
+        return "Current object doesn't have any childs";
+
     const std::string lowered = ToLower(selector);
     if (lowered == "@root")
     {
@@ -132,15 +137,12 @@ std::optional<std::string_view> SceneResearch::Select(const std::string& selecto
     }
     if (lowered == "@parent")
     {
-        if (!currentObject)
+        const auto parent = currentObject ? currentObject->parent() : nullptr;
+        if (!parent)
             return "@Root is already selected";
-        currentObject = currentObject->parent();
+        currentObject = parent;
         return std::nullopt;
     }
-
-    const auto children = Childs(currentObject);
-    if (children.empty())
-        return "Current object doesn't have any childs";
 
     if (selector.starts_with('@'))
     {

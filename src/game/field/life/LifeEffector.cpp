@@ -34,9 +34,8 @@ void Bind(std::string_view buttonID, std::function<void()> onClick)
     }
 }
 
-Vector2 PlaceOf(const char* tag, Vector2 fallback)
+Vector2 PlaceOf(const Ref<Transform>& place, Vector2 fallback)
 {
-    const auto place = ObjectTag::Get<Transform>(tag);
     return place ? place->position() : fallback;
 }
 
@@ -53,7 +52,8 @@ struct LifeEffector::Offer
 
 Coroutine LifeEffector::UseLife()
 {
-    const Vector2 from = PlaceOf(indicatorTag, context->Get<BubbleGun>()->position());
+    const auto indicator = ObjectTag::Get<Transform>(indicatorTag);
+    const Vector2 from = PlaceOf(indicator, context->Get<BubbleGun>()->position());
     Kill();
     if (!AdvertsSettings::Current().adsEnabled())
     {
@@ -62,14 +62,14 @@ Coroutine LifeEffector::UseLife()
     }
 
     const auto offer = std::make_shared<Offer>();
-    co_yield Offering(offer, from);
+    co_yield Offering(offer, indicator ? std::optional(from) : std::nullopt);
     if (!offer->rewarded)
         co_return;
 
     co_yield UIManager::WaitAnimation();
     UIManager::Instance()->ShowPreviousPage();
     co_yield UIManager::WaitAnimation();
-    co_yield Granting(PlaceOf(timerTag, from));
+    co_yield Granting(PlaceOf(ObjectTag::Get<Transform>(timerTag), from));
 }
 
 bool LifeEffector::CanExpire() const
@@ -78,7 +78,7 @@ bool LifeEffector::CanExpire() const
     return inventory && inventory->GetCount() > 0;
 }
 
-Coroutine LifeEffector::Offering(std::shared_ptr<Offer> offer, Vector2 from)
+Coroutine LifeEffector::Offering(std::shared_ptr<Offer> offer, std::optional<Vector2> indicator)
 {
     Bind("LifeCancel", [offer] { offer->declined = true; });
     Bind("ContinueAd", [offer] {
@@ -91,8 +91,12 @@ Coroutine LifeEffector::Offering(std::shared_ptr<Offer> offer, Vector2 from)
     const auto timer = ObjectTag::Get<Image>(timerTag);
     if (timer)
         timer->fillAmount = 1;
-    Launch(*space,
-           {.from = from, .target = ObjectTag::Get<Transform>(timerTag), .onReach = [offer] { offer->landed = true; }});
+    // The token flies only from the indicator to the countdown; without either the page comes at once.
+    const auto land = [offer] { offer->landed = true; };
+    if (timer && indicator)
+        Launch(*space, {.from = *indicator, .target = ObjectTag::Get<Transform>(timerTag), .onReach = land});
+    else
+        land();
     // The token flies on through a pause, and the offer must not run out on a player who is away.
     while (!offer->landed || !UIManager::Instance()->IsCurrentPage(SessionUI::fieldPage))
         co_yield nextFrame;

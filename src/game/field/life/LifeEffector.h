@@ -5,6 +5,8 @@
 #include "game/field/life/IAdsFreeEffector.h"
 #include "game/meta/boosters/ShotEffector.h"
 
+#include <optional>
+
 namespace Hexpop
 {
 
@@ -24,7 +26,8 @@ private:
     struct Offer;
 
     bool CanExpire() const override;
-    Coroutine Offering(std::shared_ptr<Offer> offer, Vector2 from);
+    // `indicator` is where the indicator stands, none when the HUD has none.
+    Coroutine Offering(std::shared_ptr<Offer> offer, std::optional<Vector2> indicator);
     Coroutine Granting(Vector2 from);
 };
 

@@ -6,6 +6,7 @@
 #include "game/level/session/LevelRule.h"
 #include "game/meta/powerups/PowerUp.h"
 #include "game/meta/profile/UserProfile.h"
+#include "kit/utilities/math/Saturating.h"
 #include "services/analytics/Analytic.h"
 
 namespace Hexpop
@@ -83,7 +84,7 @@ const LevelStatistic::Figures& LevelStatistic::GetProgressSegments()
     for (const auto& [key, level] : UserProfile::Current().GetUpgradesData())
     {
         progressSegments.emplace_back("Upgrade (" + key + ")", level);
-        progress += level;
+        progress = SaturatingAdd(progress, level);
     }
     progressSegments.emplace_back("Progress", progress);
     return progressSegments;

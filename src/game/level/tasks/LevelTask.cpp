@@ -21,7 +21,7 @@ namespace Hexpop
 
 void LevelTask::Complete()
 {
-    if (leaving)
+    if (std::exchange(completed, true))
         return;
     StopListening();
     Guarded([this] { events().onLevelCompleteByTask(*this); });
@@ -33,7 +33,6 @@ void LevelTask::Complete()
 
 void LevelTask::Hide()
 {
-    StopListening();
     if (!std::exchange(leaving, true))
         space->coroutine.Run(Hiding());
 }

@@ -22,7 +22,8 @@ public:
 
     // The goal is reached. Only the first call counts.
     void Complete() override;
-    // Stops counting, slides the counter out, and kills the task.
+    // Slides the counter out and then kills the task, which counts on until it has left the space: what pops or falls
+    // as the level completes still counts.
     void Hide();
 
     void Serialize(Writer& writer) const override;
@@ -46,6 +47,7 @@ private:
 
     Ref<ContentAnimator> effector;
     Ref<TaskBody> counterBody;
+    bool completed = false;
     bool leaving = false;
 };
 

@@ -1,32 +1,14 @@
 #include "game/meta/profile/UserProfile.h"
 
 #include "game/meta/missions/Mission.h"
-#include "game/meta/upgrades/Upgrade.h"
 #include "kit/serialization/GameSettings.h"
 #include "kit/serialization/Serializator.h"
-#include "kit/serialization/Storage.h"
 #include "kit/utilities/math/Saturating.h"
 
 #include <algorithm>
 
 namespace Hexpop
 {
-
-namespace
-{
-
-// None for an upgrade that the store does not sell.
-int HighestLevelOf(const std::string& upgradeID)
-{
-    for (const auto& upgrade : StoreItem::storage().Items<Upgrade>())
-    {
-        if (upgrade->ID == upgradeID)
-            return upgrade->count;
-    }
-    return 0;
-}
-
-}
 
 UserProfile& UserProfile::Current()
 {
@@ -79,11 +61,10 @@ void UserProfile::Deserialize(const Reader& reader)
     reader.Read("rateUsCount", rateUsCount);
     reader.Read("isRateUs", isRateUs);
 
-    // A save edited by hand may hold any number, and each of these is added to or counted up to.
+    // A save edited by hand may hold any number, and each of these is added to or counted up to. The upgrades stay as
+    // they are, also those that the store no longer sells or sells fewer levels of: what reads a level bounds it.
     for (int* const count : {&bestScore, &coins, &playCount, &rateUsCount})
         *count = std::max(*count, 0);
-    for (auto upgrade = upgrades.begin(); upgrade != upgrades.end(); ++upgrade)
-        upgrade.value() = std::clamp(upgrade->second, 0, HighestLevelOf(upgrade->first));
 }
 
 }

@@ -17,7 +17,6 @@ void StoreItemIAPUI::Refresh()
 
     const auto entry = item->iap();
     price->SetText(entry ? entry->Price() : "...");
-    LightButton(entry && VantraIAPIntegration::Find()->IsInitialized());
 }
 
 void StoreItemIAPUI::Describe(Fields& fields)

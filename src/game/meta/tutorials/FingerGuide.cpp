@@ -70,10 +70,7 @@ Coroutine FingerGuide::SwitchHint()
     {
         co_yield ShowFinger(button->transform().position());
         co_yield HideFinger();
-
-        // The gun stays locked until the hint ends, so a click cuts the pause short.
-        for (Wait pause(tapPauseSeconds); !followed && pause.MoveNext();)
-            co_yield nextFrame;
+        co_yield Wait(tapPauseSeconds);
     }
     button->onClick.Remove(this);
 }

@@ -48,7 +48,7 @@ void ScreenHint::Show(std::string message, Vector2 target) const
     WriteText(*text, message.empty() ? "..." : std::move(message));
     focus->SetPosition(target);
     arrow->SetPosition(bubble->position());
-    StretchArrow();
+    StretchArrow(Vector2::zero);
     panel->SetVisible(true);
 }
 
@@ -72,23 +72,24 @@ void ScreenHint::Follow(Vector2 target, float viewY) const
     bubble->SetPosition(place);
 
     arrow->SetPosition(Lerp(arrow->position(), Vector2{target.x, Within(target.y, place.y)}, share));
-    StretchArrow();
+    StretchArrow(arrow->position() - bubble->position());
     focus->SetPosition(target);
 }
 
+// The arrow keeps the span it had before the step, so that it is drawn until it is in.
 bool ScreenHint::Retract() const
 {
     const Vector2 home = bubble->position();
+    const Vector2 span = arrow->position() - home;
     const Vector2 tip = MoveTowards(arrow->position(), home, Time::deltaTime() * retractSpeed);
     arrow->SetPosition(tip);
-    StretchArrow();
+    StretchArrow(span);
     return tip == home;
 }
 
 // The length of a canvas unit in the world depends on the window, so it is measured.
-void ScreenHint::StretchArrow() const
+void ScreenHint::StretchArrow(Vector2 span) const
 {
-    const Vector2 span = arrow->position() - bubble->position();
     const float unstretched = arrow->size().x * arrow->parent()->scale().x;
     arrow->SetRotation(Angle(span));
     arrow->SetLocalScale({unstretched > 0 ? span.magnitude() / unstretched : 0, 1});

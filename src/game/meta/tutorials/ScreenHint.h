@@ -42,7 +42,8 @@ public:
     Ref<ButtonBinder> closeButton;
 
 private:
-    void StretchArrow() const;
+    // Turns the arrow along the span, from the text bubble, and makes it as long.
+    void StretchArrow(Vector2 span) const;
 
     Ref<UIPanel> panel;
     Ref<RectTransform> arrow;

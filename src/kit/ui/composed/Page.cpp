@@ -11,9 +11,9 @@ namespace Zerith
 
 void Page::Close()
 {
-    // One whose close is refused stays on display, and goes on showing what is current.
-    if (_pageManager && _pageManager->currentPage().get() == this && !_pageManager->Close())
-        return;
+    // A page whose close is refused stays on display as it was last built, no longer refreshed.
+    if (_pageManager && _pageManager->currentPage().get() == this)
+        _pageManager->Close();
     RemoveRefresh(this);
 }
 

@@ -50,9 +50,8 @@ State& Ready()
 
 Language language()
 {
-    const Language inUse = *Ready().inUse;
-    Settings()->SetLanguage(inUse);
-    return inUse;
+    Ready();
+    return Settings()->language();
 }
 
 const LanguageContent& content()

@@ -12,6 +12,8 @@ class LanguageContent;
 namespace Localization
 {
 
+// The language stored in the settings: Unknown once they are cleared, though the texts in use stay until the next
+// choice.
 Language language();
 const LanguageContent& content();
 // The text of a key. A missing text shows its key.
