@@ -21,9 +21,12 @@ void OpenDataFolder(const std::filesystem::path& given, ServiceMode services)
     if (!given.empty())
         Folders::SetData(given);
     if (services == ServiceMode::Sandbox)
+    {
         Folders::SetData(Folders::Data() / "sandbox");
+        // What was read of the prefs came from the player's own folder.
+        Prefs::Reload();
+    }
     Folders::CheckData();
-    Prefs::Reload();
 }
 
 void Boot(const BootOptions& options)
