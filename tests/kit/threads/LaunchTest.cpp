@@ -182,6 +182,19 @@ TEST_F(LaunchTest, WorkersHandRoutinesAndFailuresToTheMainThread)
     EXPECT_THAT(logged, ElementsAre(HasSubstr("broken")));
 }
 
+// The worker hands the second method over after it has logged. The main thread runs that in its next frame, where it
+// also writes the launch report, and only then the worker's line.
+TEST_F(LockstepTest, AWorkersLineIsWrittenInTheNextFrameAfterTheMainThreadsLines)
+{
+    OnLaunch::Launch({{0, "W", Worker, [] { ZDebug::Log("worker"); }}, {1, "M", Main, [] { ZDebug::Log("main"); }}});
+    const int launched = Time::frameCount();
+    std::vector<int> frames;
+    Log::onMessage().Add([&](LogType, const std::string&) { frames.push_back(Time::frameCount()); });
+    RunFrames(3);
+    EXPECT_THAT(logLines, ElementsAre("main", testing::StartsWith("OnLaunch:"), "worker"));
+    EXPECT_THAT(frames, ElementsAre(launched + 1, launched + 1, launched + 1));
+}
+
 TEST_F(LockstepTest, UnderTheVirtualClockASlowWorkerCostsNoFrames)
 {
     const auto slow = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
