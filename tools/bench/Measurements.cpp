@@ -167,7 +167,7 @@ PlayFigures MeasurePlay(Player& player, int rows, int seconds)
             for (int frame = 0; frame < framesPerSecond; ++frame)
             {
                 Sway(context);
-                Input::Feed::TouchMove(0, AimingPixel());
+                Driver::PointerMove(AimingPixel());
                 frames += FrameCost();
                 steps += StepCost(lattice);
                 figures.drawCalls = std::max(figures.drawCalls, static_cast<int>(Picture().batches().size()));

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
         return 0;
 
     const auto space = LevelSpace::Current();
-    const auto stageContent = [&] {
+    const auto stageContent = [&]() -> std::vector<Ref<BubbleLevelContent>> {
         return space->context()->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent));
     };
     const auto before = stageContent();

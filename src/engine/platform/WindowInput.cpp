@@ -5,7 +5,6 @@
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace Vantra
@@ -81,13 +80,6 @@ void FeedKey(const SDL_KeyboardEvent& event)
     }
 }
 
-void FeedFinger(const SDL_TouchFingerEvent& event, void (*feed)(int, Vector2))
-{
-    // Fingers on a touchpad move the mouse; they are not on the picture.
-    if (SDL_GetTouchDeviceType(event.touchId) == SDL_TOUCH_DEVICE_DIRECT)
-        feed(static_cast<int>(event.fingerId & std::numeric_limits<int>::max()), ToScreen({event.x, event.y}));
-}
-
 }
 
 void FeedInput(const SDL_Event& event, SDL_Window* window)
@@ -104,15 +96,6 @@ void FeedInput(const SDL_Event& event, SDL_Window* window)
         break;
     case SDL_MOUSEWHEEL:
         Input::Feed::Wheel(event.wheel.preciseY);
-        break;
-    case SDL_FINGERDOWN:
-        FeedFinger(event.tfinger, Input::Feed::TouchDown);
-        break;
-    case SDL_FINGERMOTION:
-        FeedFinger(event.tfinger, Input::Feed::TouchMove);
-        break;
-    case SDL_FINGERUP:
-        FeedFinger(event.tfinger, Input::Feed::TouchUp);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -42,6 +42,11 @@ const std::optional<std::string>& Reader::firstFailure() const
     return document->firstFailure;
 }
 
+void Reader::ThrowNotA(const ISerializable& object, const std::type_info& expected)
+{
+    throw std::runtime_error(fmt::format("A {} is not a {}", TypeName(typeid(object)), TypeName(expected)));
+}
+
 bool Reader::Attempt(const std::function<bool()>& conversion) const
 {
     bool converted = false;

@@ -3,6 +3,7 @@
 #include "kit/serialization/ScalarPackers.h"
 
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 namespace Zerith
@@ -176,7 +177,11 @@ private:
         if constexpr (Serializable<T>)
         {
             // The class is checked first: the text must not get to run the Deserialize of a class nobody asked for.
-            auto object = std::dynamic_pointer_cast<T>(SerializablePacker::Prepare(source));
+            // One that is not a T is passed over in silence, unless a set-up was waiting for it.
+            const auto prepared = SerializablePacker::Prepare(source);
+            auto object = std::dynamic_pointer_cast<T>(prepared);
+            if (!object && setup && prepared)
+                ThrowNotA(*prepared, typeid(T));
             if (!object)
                 return false;
             if (setup)
@@ -198,6 +203,7 @@ private:
         return ValuePacker<T>::UnpackValue(source);
     }
 
+    [[noreturn]] static void ThrowNotA(const ISerializable& object, const std::type_info& expected);
     // Logs or keeps what the conversion throws, and remembers a failure for IsIntact.
     bool Attempt(const std::function<bool()>& conversion) const;
 

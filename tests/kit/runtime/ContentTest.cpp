@@ -22,6 +22,10 @@ struct Marked : GameEntity
 {
 };
 
+struct OtherSpace : EmptySpace
+{
+};
+
 struct Probe : Behaviour, ISelfUpdate
 {
     void Initialize() override { peersSeen.push_back(static_cast<int>(FindAll<Probe>().size())); }
@@ -58,6 +62,33 @@ TEST_F(ContentTest, QueriesKeepTheOrderOfJoiningAsMembersComeAndGo)
     EXPECT_FALSE(context->Add(first));
 }
 
+TEST_F(ContentTest, AllMembersAreReadAsTheyAreWalked)
+{
+    const auto space = OpenSpace();
+    const auto context = space->context();
+    const auto first = space->Spawn<Marked>();
+    const auto second = space->Spawn<Marked>();
+    const auto all = context->GetAll<Marked>();
+    const auto late = space->Spawn<Marked>();
+    second->Kill();
+    EXPECT_THAT(all, ElementsAre(first, late));
+
+    // One that joins during the walk is met at its place, and one that leaves before the walk comes to it is not.
+    std::vector<Ref<Marked>> walked;
+    for (const Ref<Marked>& member : all)
+    {
+        walked.push_back(member);
+        if (member == first)
+        {
+            late->Kill();
+            space->Spawn<Marked>();
+        }
+    }
+    ASSERT_EQ(walked.size(), 2u);
+    EXPECT_EQ(walked[0], first);
+    EXPECT_NE(walked[1], late);
+}
+
 TEST_F(ContentTest, ArgumentsAreFoundByTheirKeyOrOnRequestByTheirClass)
 {
     const auto space = OpenSpace();
@@ -71,6 +102,12 @@ TEST_F(ContentTest, ArgumentsAreFoundByTheirKeyOrOnRequestByTheirClass)
     context->RemoveArgument(space.Get());
     EXPECT_FALSE(context->GetArgument<Space>(true));
     EXPECT_EQ(*context->GetArgument<int>(), 7);
+
+    // The first entry under the class or a base of it answers, and its value must be of the class.
+    context->SetArgument<Space>(space.Lock());
+    EXPECT_THROW(context->GetArgument<OtherSpace>(true), std::bad_cast);
+    context->SetArgument<Object>(OpenSpace().Lock());
+    EXPECT_EQ(context->GetArgument<EmptySpace>(true), space);
 }
 
 TEST_F(ContentTest, TheCatalogueListsNamedItemsFirstAndThenWholeFolders)

@@ -190,11 +190,16 @@ TEST_F(SpaceTest, AMonitorShowsTheSpaceThatItNamesWhileItsObjectIsActive)
     object->SetActive(false);
     EXPECT_FALSE(shown->enabled());
 
+    // A class once found is kept, and a name that names none is not looked up again.
     TypeSelector& selector = object->Get<SpaceMonitor>()->spaceType;
-    EXPECT_NE(selector.Emit<EmptySpace>(), nullptr);
     selector.className = "Zerith.NoSpace";
-    EXPECT_EQ(selector.Emit<Space>(), nullptr);
-    EXPECT_EQ(selector.GetTypeName(), "<null>");
+    EXPECT_NE(selector.Emit<EmptySpace>(), nullptr);
+    EXPECT_EQ(selector.GetTypeName(), "Zerith.NoSpace");
+
+    TypeSelector unknown;
+    unknown.className = "Zerith.NoSpace";
+    EXPECT_EQ(unknown.Emit<Space>(), nullptr);
+    EXPECT_EQ(unknown.GetTypeName(), "<null>");
 }
 
 TEST_F(SpaceTest, ACatcherWaitsUntilItTakesOne)
@@ -273,6 +278,22 @@ TEST_F(SpaceTest, TheCameraFollowsItsTargetUpToTheDeadZone)
     camera->SetViewSize(10);
     EXPECT_FALSE(camera->Zoom(10));
     EXPECT_EQ(camera->GetDiscretor().GetValue(0.4f), 0.5f);
+}
+
+TEST_F(SpaceTest, AJumpingCameraWithALeadMovesThroughTheRestWithoutIt)
+{
+    const auto space = OpenSpace();
+    const auto camera = space->Spawn<SpaceCamera>("Eye");
+    camera->smooth = 0;
+    camera->offset = {0, -1};
+    camera->forward = {2, 0};
+    std::vector<Vector2> moves;
+    camera->onMove.Add([&](Vector2 position) { moves.push_back(position); });
+    camera->target = space->Spawn<Actor>();
+    camera->target->SetDirection(90);
+    camera->target->SetPosition({3, 0});
+    RunFrames();
+    EXPECT_THAT(moves, ElementsAre(Vector2{3, 1}, Vector2{3, -1}, Vector2{3, -1}));
 }
 
 TEST_F(SpaceTest, AStoredSpaceComesBackWithItsSerializableItems)

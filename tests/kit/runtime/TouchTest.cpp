@@ -1,5 +1,6 @@
 #include "RuntimeTest.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "kit/runtime/controls/CameraOperator.h"
 #include "kit/runtime/spaces/SpaceCamera.h"
@@ -50,16 +51,25 @@ protected:
         RunSeconds(0.3f);
     }
 
+    // Off a phone only the mouse is followed.
+    static void OnPhone() { Application::SetPlatform(Platform::Android); }
+
     Ref<EmptySpace> space = OpenSpace();
     std::shared_ptr<CameraOperator> hands = space->Spawn<CameraOperator>();
     std::shared_ptr<SpaceCamera> camera = space->Spawn<SpaceCamera>("Eye");
     std::vector<TouchStory> ended;
 };
 
-// The same gestures with a finger and with the mouse.
+// The same gestures with a finger on a phone and with the mouse.
 class PointerTest : public TouchTest, public testing::WithParamInterface<bool>
 {
 protected:
+    PointerTest()
+    {
+        if (!GetParam())
+            OnPhone();
+    }
+
     void Press(Vector2 at)
     {
         MouseMove(GetParam() ? at : Vector2::zero);
@@ -157,6 +167,7 @@ TEST_P(PointerTest, APressThatBeginsOverTheUIIsIgnored)
 
 TEST_F(TouchTest, APinchZoomsAndTwistsAndSurvivesFingersThatMeet)
 {
+    OnPhone();
     TouchDown(0, middle - Vector2{50, 0});
     TouchDown(1, middle + Vector2{50, 0});
     RunFrames();
@@ -176,6 +187,7 @@ TEST_F(TouchTest, APinchZoomsAndTwistsAndSurvivesFingersThatMeet)
 
 TEST_F(TouchTest, ALimiterStopsAFlingOnOneAxisAndEasesTheZoomBack)
 {
+    OnPhone();
     hands->SetLimiter(std::make_shared<Fence>());
     TouchDown(0, middle);
     RunFrames();
@@ -192,6 +204,7 @@ TEST_F(TouchTest, ALimiterStopsAFlingOnOneAxisAndEasesTheZoomBack)
 
 TEST_F(TouchTest, TheViewGlidesToAPlaceUnlessAFingerTakesOver)
 {
+    OnPhone();
     hands->ShowPosition({4, 0}, 3, 1);
     RunSeconds(0.5f);
     EXPECT_NEAR(camera->position().x, 2, 0.15f);
@@ -216,6 +229,42 @@ TEST_F(TouchTest, TheWheelZoomsAndAReleaseOutsideThePictureCancels)
     RunFrames();
     EXPECT_EQ(camera->viewSize(), 6);
     EXPECT_TRUE(ended.at(0).IsCanceled);
+}
+
+TEST_F(TouchTest, AQuickClickReleasedJustPastTheEdgeStillTaps)
+{
+    hands->allowToMove = false;
+    const auto target = space->Spawn<Target>();
+    target->SetPosition({-2.5f, 0});
+    MouseMove({10, 500});
+    MouseDown(MouseButton::Left);
+    RunFrames();
+    MouseMove({-5, 500});
+    MouseUp(MouseButton::Left);
+    RunFrames();
+    ASSERT_TRUE(ended.at(0).IsCanceled);
+    EXPECT_EQ(target->clicks, 1);
+}
+
+TEST_F(TouchTest, OffAPhoneFingersAreNotFollowedAndTheRawStateIsTheMouses)
+{
+    for (const bool phone : {false, true})
+    {
+        Application::SetPlatform(phone ? Platform::Android : Platform::Desktop);
+        const auto raw = std::make_shared<TouchControl>(camera->camera);
+        MouseMove({10, 20});
+        TouchDown(1, {100, 200});
+        TouchDown(2, {300, 400});
+        RunFrames();
+        EXPECT_EQ(hands->controls->TouchCount(), phone ? 2 : 0);
+        EXPECT_EQ(raw->isBegan(), phone);
+        EXPECT_EQ(raw->isPress(), phone);
+        EXPECT_EQ(raw->isMulitouch(), phone);
+        EXPECT_EQ(raw->getPoint(), (phone ? Vector2{100, 200} : Vector2{10, 20}));
+        TouchUp(1, {100, 200});
+        TouchUp(2, {300, 400});
+        RunFrames();
+    }
 }
 
 }

@@ -173,7 +173,7 @@ TEST_F(SerializatorTest, AMissingKeyOverwritesWhatTheConstructorSet)
     EXPECT_TRUE(reader.IsIntact());
 }
 
-TEST_F(SerializatorTest, AListSkipsWhatItCannotReadAndNeverFillsAnotherClass)
+TEST_F(SerializatorTest, AListSkipsWhatItCannotReadAndNeverFillsAnotherClassButASetUpMissesIt)
 {
     const Reader reader(
         "{list:{ {type:Test.Leaf, name:a}, {type:Gone}, {name:b}, {type:Faulty}, {type:Leaf, name:c} }}");
@@ -184,8 +184,12 @@ TEST_F(SerializatorTest, AListSkipsWhatItCannotReadAndNeverFillsAnotherClass)
     EXPECT_EQ(nodes[0]->name + nodes[1]->name, "ac");
     EXPECT_THAT(namesAtSetup, ElementsAre("unnamed", "unnamed"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Uknown type for deserialization: Gone"),
-                                          HasSubstr("'type' parameter is empty or doesn't exist")));
+                                          HasSubstr("'type' parameter is empty or doesn't exist"),
+                                          HasSubstr("A Faulty is not a Node")));
     EXPECT_FALSE(reader.IsIntact());
+
+    EXPECT_EQ(reader.ReadCollection<Node>("list").size(), 2u);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Gone"), HasSubstr("'type' parameter")));
 
     EXPECT_THROW(FromTextData<Node>("{type:Faulty}"), FormatError);
     EXPECT_EQ(FromTextData("{type:Faulty}"), nullptr);

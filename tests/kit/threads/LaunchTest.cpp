@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "kit/runtime/diagnostics/ZDebug.h"
 #include "kit/runtime/jobs/JobSystem.h"
 #include "kit/runtime/launch/OnLaunch.h"
 #include "kit/runtime/routines/GlobalCoroutine.h"
@@ -73,6 +74,22 @@ Coroutine Later(std::function<void()> action)
     action();
 }
 
+// Each step is noted with its frame.
+Coroutine Steps(std::function<void(int)> note)
+{
+    for (int step = 1;; ++step)
+    {
+        note(step);
+        co_yield nextFrame;
+    }
+}
+
+Coroutine Calling(std::function<void()> action)
+{
+    action();
+    co_return;
+}
+
 void Break()
 {
     throw std::runtime_error("broken");
@@ -102,6 +119,32 @@ TEST_F(LaunchTest, RunsTheMethodsInOrderOnTheirThreadsAndReports)
     const auto report = AllOf(ContainsRegex("^OnLaunch:\nTotal: .*\nReflection: .*\nA: .*\nBadMain: .*\nD: "),
                               Not(HasSubstr("BadWorker")));
     EXPECT_THAT(logged, ElementsAre(broken, "before", "pre", broken, broken, report, "post"));
+}
+
+// As the level catalogue is read: a routine that the launch logic starts goes on in the frame after it.
+TEST_F(LaunchTest, ARoutineGivenBackRunsAfterTheCoresOwnAndWhatItStartsGoesOnInTheNextFrame)
+{
+    std::vector<std::pair<std::string, int>> steps;
+    const auto note = [&steps](std::string name) {
+        return [&steps, name](int step) { steps.emplace_back(name + std::to_string(step), Time::frameCount()); };
+    };
+    const std::function<void()> logic = [&steps, note] {
+        steps.emplace_back("logic", Time::frameCount());
+        GlobalCoroutine::Run(Steps(note("started ")));
+    };
+    GlobalCoroutine::Run(Steps(note("own ")));
+    OnLaunch::Launch({{0, "Logic", Worker, [logic] { return Calling(logic); }}});
+    const auto at = [&](std::string_view name) {
+        return std::ranges::find(steps, name, &std::pair<std::string, int>::first);
+    };
+    RunUntil([&] { return at("started 2") != steps.end(); });
+
+    ASSERT_NE(at("logic"), steps.begin());
+    const auto [before, frameBefore] = *(at("logic") - 1);
+    EXPECT_THAT(before, testing::StartsWith("own "));
+    EXPECT_EQ(frameBefore, at("logic")->second);
+    EXPECT_EQ(at("started 1")->second, at("logic")->second);
+    EXPECT_EQ(at("started 2")->second, at("logic")->second + 1);
 }
 
 TEST_F(LaunchTest, QuittingHalfWayReleasesTheWorkerAndDropsTheRest)
@@ -137,6 +180,19 @@ TEST_F(LaunchTest, WorkersHandRoutinesAndFailuresToTheMainThread)
 
     EXPECT_THAT(trace, ElementsAre("started"));
     EXPECT_THAT(logged, ElementsAre(HasSubstr("broken")));
+}
+
+// The worker hands the second method over after it has logged. The main thread runs that in its next frame, where it
+// also writes the launch report, and only then the worker's line.
+TEST_F(LockstepTest, AWorkersLineIsWrittenInTheNextFrameAfterTheMainThreadsLines)
+{
+    OnLaunch::Launch({{0, "W", Worker, [] { ZDebug::Log("worker"); }}, {1, "M", Main, [] { ZDebug::Log("main"); }}});
+    const int launched = Time::frameCount();
+    std::vector<int> frames;
+    Log::onMessage().Add([&](LogType, const std::string&) { frames.push_back(Time::frameCount()); });
+    RunFrames(3);
+    EXPECT_THAT(logLines, ElementsAre("main", testing::StartsWith("OnLaunch:"), "worker"));
+    EXPECT_THAT(frames, ElementsAre(launched + 1, launched + 1, launched + 1));
 }
 
 TEST_F(LockstepTest, UnderTheVirtualClockASlowWorkerCostsNoFrames)

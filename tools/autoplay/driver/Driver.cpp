@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/ProcessWide.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
@@ -84,21 +85,44 @@ bool WaitForPage(std::string_view name, float timeoutSeconds)
     return RunUntil([name] { return CurrentPage() == name && UIPanel::uiAnimation() == 0; }, timeoutSeconds);
 }
 
+void PointerDown(Vector2 pixel)
+{
+    if (Application::platform() != Platform::Desktop)
+        return Input::Feed::TouchDown(finger, pixel);
+    Input::Feed::MouseMove(pixel);
+    Input::Feed::MouseDown(MouseButton::Left);
+}
+
+void PointerMove(Vector2 pixel)
+{
+    if (Application::platform() != Platform::Desktop)
+        return Input::Feed::TouchMove(finger, pixel);
+    Input::Feed::MouseMove(pixel);
+}
+
+void PointerUp(Vector2 pixel)
+{
+    if (Application::platform() != Platform::Desktop)
+        return Input::Feed::TouchUp(finger, pixel);
+    Input::Feed::MouseMove(pixel);
+    Input::Feed::MouseUp(MouseButton::Left);
+}
+
 void TouchDown(Vector2 pixel)
 {
-    Input::Feed::TouchDown(finger, pixel);
+    PointerDown(pixel);
     RunFrames();
 }
 
 void TouchMove(Vector2 pixel)
 {
-    Input::Feed::TouchMove(finger, pixel);
+    PointerMove(pixel);
     RunFrames();
 }
 
 void TouchUp(Vector2 pixel)
 {
-    Input::Feed::TouchUp(finger, pixel);
+    PointerUp(pixel);
     RunFrames();
 }
 

@@ -29,6 +29,12 @@ std::string CurrentPage();
 // Until the page is up and its panels are at rest.
 [[nodiscard]] bool WaitForPage(std::string_view name, float timeoutSeconds = 15);
 
+// The press of the platform: a finger on a phone, the left mouse button elsewhere, where fingers are not followed.
+// These let no frame pass.
+void PointerDown(Vector2 pixel);
+void PointerMove(Vector2 pixel);
+void PointerUp(Vector2 pixel);
+
 // Each of these lets a frame pass.
 void TouchDown(Vector2 pixel);
 void TouchMove(Vector2 pixel);

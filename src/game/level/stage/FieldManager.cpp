@@ -138,7 +138,8 @@ bool FieldManager::PlaceMissionPanel(float Y)
 
 Coroutine FieldManager::ClearField()
 {
-    auto content = context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent));
+    std::vector<Ref<BubbleLevelContent>> content =
+        context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent));
     for (const auto& item : content)
     {
         if (const auto trimmable = item.As<ITrimmable>(); item && (!trimmable || trimmable->IsTrimmed()))

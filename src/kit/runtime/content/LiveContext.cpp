@@ -59,7 +59,8 @@ void LiveContext::Remove(const ILiveContexted* item)
 
 void LiveContext::KillEverything()
 {
-    for (const Ref<ILiveContexted>& member : GetAll<ILiveContexted>())
+    const std::vector<Ref<ILiveContexted>> present = GetAll<ILiveContexted>();
+    for (const Ref<ILiveContexted>& member : present)
     {
         // One that has left meanwhile, such as a body gone back to the pool, may belong to somebody else by now.
         if (Contains(member.Get()))

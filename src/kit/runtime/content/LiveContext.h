@@ -2,7 +2,10 @@
 
 #include "kit/Kit.h"
 
+#include <algorithm>
+#include <iterator>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -40,8 +43,75 @@ class LiveContext : public Object
     {
         bool operator()(const auto&) const { return true; }
     };
+    struct Index;
 
 public:
+    // The members that are a T, read as they are walked: one that joins before the walk comes to its place is seen,
+    // and one that leaves first is not. It holds its context.
+    template <class T, class Condition>
+    class Members
+    {
+    public:
+        class Iterator
+        {
+        public:
+            using value_type = Ref<T>;
+            using reference = Ref<T>;
+            using difference_type = std::ptrdiff_t;
+            using iterator_category = std::input_iterator_tag;
+
+            Iterator() = default;
+            Ref<T> operator*() const { return current; }
+            Iterator& operator++()
+            {
+                Advance();
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                Iterator was = *this;
+                Advance();
+                return was;
+            }
+            bool operator==(const Iterator& other) const { return current == other.current; }
+
+        private:
+            friend class Members;
+
+            explicit Iterator(const Members* members) : members(members) { Advance(); }
+            void Advance();
+
+            const Members* members = nullptr;
+            // The place of the current member, which the walk checks by its serial in case members have left.
+            std::size_t position = 0;
+            std::uint64_t serial = 0;
+            T* current = nullptr;
+        };
+
+        using value_type = Ref<T>;
+        using iterator = Iterator;
+        using const_iterator = Iterator;
+
+        Iterator begin() const { return Iterator(this); }
+        Iterator end() const { return {}; }
+        // A snapshot, for a list that must not change while it is used.
+        operator std::vector<Ref<T>>() const { return {begin(), end()}; }
+
+    private:
+        friend class LiveContext;
+
+        Members(std::shared_ptr<const LiveContext> context, const Index& index, const ILiveContexted* original,
+                Condition condition)
+            : context(std::move(context)), index(&index), original(original), condition(std::move(condition))
+        {
+        }
+
+        std::shared_ptr<const LiveContext> context;
+        const Index* index;
+        const ILiveContexted* original;
+        Condition condition;
+    };
+
     // For what belongs to no space.
     static Ref<LiveContext> globalContext();
 
@@ -68,22 +138,33 @@ public:
         Object* object = nullptr;
         if constexpr (std::derived_from<A, Object>)
             object = value.get();
-        StoreArgument({typeid(A), std::move(value), object});
+        else if constexpr (std::is_polymorphic_v<A>)
+            object = dynamic_cast<Object*>(value.get());
+        StoreArgument({typeid(A), std::move(value), object, &Catches<A>});
     }
 
-    // The argument under the key A. With `inherits`, failing that, an Object under another key that is an A.
+    // The argument under the key A. With `inherits`, the first under A or a base of A, which throws std::bad_cast
+    // when its value is not an A.
     template <class A>
-    std::shared_ptr<A> GetArgument([[maybe_unused]] bool inherits = false) const
+    std::shared_ptr<A> GetArgument(bool inherits = false) const
     {
-        if (const Argument* exact = FindArgument(typeid(A)))
-            return std::static_pointer_cast<A>(exact->value);
-        if constexpr (std::is_polymorphic_v<A>)
+        if (!inherits)
         {
-            for (std::size_t i = 0; inherits && i < arguments.size(); ++i)
+            const Argument* const exact = FindArgument(typeid(A));
+            return exact ? std::static_pointer_cast<A>(exact->value) : nullptr;
+        }
+        for (const Argument& argument : arguments)
+        {
+            if (argument.key == typeid(A))
+                return std::static_pointer_cast<A>(argument.value);
+            if (!argument.keyIsBaseOf(&ThrowPointer<A>))
+                continue;
+            if constexpr (std::is_polymorphic_v<A>)
             {
-                if (A* const value = As<A>(arguments[i].object))
-                    return {arguments[i].value, value};
+                if (A* const value = As<A>(argument.object))
+                    return {argument.value, value};
             }
+            throw std::bad_cast();
         }
         return nullptr;
     }
@@ -133,17 +214,11 @@ public:
         });
     }
 
-    // A snapshot: members may be added and killed while it is walked.
+    // Members may join and leave while it is walked, and a condition is asked as the walk comes to each member.
     template <class T, std::predicate<T&> Condition = Any>
-    std::vector<Ref<T>> GetAll(Condition condition = {}, const ILiveContexted* original = nullptr) const
+    Members<T, Condition> GetAll(Condition condition = {}, const ILiveContexted* original = nullptr) const
     {
-        std::vector<Ref<T>> found;
-        Search<T>(original, [&](T& member) {
-            if (condition(member))
-                found.emplace_back(&member);
-            return false;
-        });
-        return found;
+        return {Share(this), IndexOf<T>(), original, std::move(condition)};
     }
 
     template <class T>
@@ -165,7 +240,33 @@ private:
         std::type_index key;
         std::shared_ptr<void> value;
         Object* object;
+        // Whether the key is a base of the class whose pointer the function throws.
+        bool (*keyIsBaseOf)(void (*throwPointer)());
     };
+
+    // A handler for a pointer catches a pointer to any class of which its own is a public base.
+    template <class K>
+    static bool Catches(void (*throwPointer)())
+    {
+        try
+        {
+            throwPointer();
+        }
+        catch (const K*)
+        {
+            return true;
+        }
+        catch (...)
+        {
+        }
+        return false;
+    }
+
+    template <class A>
+    [[noreturn]] static void ThrowPointer()
+    {
+        throw static_cast<const A*>(nullptr);
+    }
 
     struct Member
     {
@@ -197,11 +298,17 @@ private:
         std::shared_ptr<Object> owned;
     };
 
+    template <class T>
+    const Index& IndexOf() const
+    {
+        static const std::size_t slot = NextTypeSlot();
+        return IndexAt(slot, [](ILiveContexted* item) -> void* { return As<T>(item); });
+    }
+
     template <class T, class Visitor>
     T* Search(const ILiveContexted* original, Visitor&& stopsAt) const
     {
-        static const std::size_t slot = NextTypeSlot();
-        const Index& index = IndexAt(slot, [](ILiveContexted* item) -> void* { return As<T>(item); });
+        const Index& index = IndexOf<T>();
         // Indexed, so that a condition that changes the members cannot break the walk.
         for (std::size_t i = 0; i < index.entries.size(); ++i)
         {
@@ -223,5 +330,33 @@ private:
     mutable std::unordered_map<std::size_t, Index> indexes;
     std::vector<Argument> arguments;
 };
+
+template <class T, class Condition>
+void LiveContext::Members<T, Condition>::Iterator::Advance()
+{
+    const auto& entries = members->index->entries;
+    const auto after = [&](std::size_t place, std::uint64_t visited) -> std::size_t {
+        if (place < entries.size() && entries[place].member.serial == visited)
+            return place + 1;
+        return std::ranges::upper_bound(entries, visited, {},
+                                        [](const Index::Entry& entry) { return entry.member.serial; }) -
+               entries.begin();
+    };
+    for (std::size_t i = after(position, serial); i < entries.size();)
+    {
+        const auto [member, typed] = entries[i];
+        if (member.object->IsAlive() && (!members->original || members->original->EqualContent(member.item)) &&
+            members->condition(*static_cast<T*>(typed)))
+        {
+            position = i;
+            serial = member.serial;
+            current = static_cast<T*>(typed);
+            return;
+        }
+        // The condition may have changed the members.
+        i = after(i, member.serial);
+    }
+    current = nullptr;
+}
 
 }

@@ -29,7 +29,7 @@ constexpr float minViewSize = 0.01f;
 
 bool IsTap(const TouchStory& touch)
 {
-    return !touch.IsCanceled && touch.DeltaTime() < maxTapSeconds &&
+    return touch.DeltaTime() < maxTapSeconds &&
            touch.completeDeltaScreenPosition->magnitude() <= maxTapTravelPerScreenHeight * Screen::size().y;
 }
 

@@ -52,7 +52,9 @@ void ZoomInputs(ITouchControlProvider& provider)
 }
 
 TouchControl::TouchControl(Ref<Camera> controlCamera)
-    : controlCamera(std::move(controlCamera)), lastMousePosition(Input::mousePosition())
+    : controlCamera(std::move(controlCamera)),
+      isMobilePlatform(IsMobilePlatform()),
+      lastMousePosition(Input::mousePosition())
 {
 }
 
@@ -82,8 +84,8 @@ void TouchControl::NoteLostTouches()
     {
         const auto isSameFinger = [&](const Touch& touch) { return touch.id == story.fingerId && !touch.began; };
         const Touch mouse = MouseAsTouch();
-        const bool lasts = followsMouse ? mouse.ended || (Input::IsHeld(MouseButton::Left) && !mouse.began)
-                                        : std::ranges::any_of(Input::touches(), isSameFinger);
+        const bool lasts = IsMobilePlatform() ? std::ranges::any_of(Input::touches(), isSameFinger)
+                                              : mouse.ended || (Input::IsHeld(MouseButton::Left) && !mouse.began);
         story.IsCanceled |= !lasts;
     }
 }
@@ -92,9 +94,6 @@ void TouchControl::Step(ITouchControlProvider& provider)
 {
     const Diagnostics::Area area("Controls");
     std::erase_if(touches, std::mem_fn(&TouchStory::IsComplete));
-    if (touches.empty())
-        followsMouse = !IsMobilePlatform() && !FirstFinger();
-
     for (TouchStory& story : touches)
     {
         if (story.IsCanceled)
@@ -104,12 +103,13 @@ void TouchControl::Step(ITouchControlProvider& provider)
         }
     }
 
-    if (followsMouse)
-        DesktopControls();
-    else
+    if (IsMobilePlatform())
         TouchControls();
-    if (!IsMobilePlatform())
+    else
+    {
+        DesktopControls();
         ZoomInputs(provider);
+    }
 
     if (touches.empty())
         return;
@@ -191,35 +191,39 @@ Vector2 TouchControl::ScreenToWorldPosition(Vector2 screen) const
 
 bool TouchControl::isBegan() const
 {
-    return FirstFinger() ? FirstFinger()->began : MouseAsTouch().began;
+    if (isMobilePlatform)
+        return FirstFinger() && FirstFinger()->began;
+    return MouseAsTouch().began;
 }
 
 bool TouchControl::isEnded() const
 {
-    return FirstFinger() ? FirstFinger()->ended : MouseAsTouch().ended;
+    if (isMobilePlatform)
+        return FirstFinger() && FirstFinger()->ended;
+    return MouseAsTouch().ended;
 }
 
 bool TouchControl::isPress() const
 {
-    return FirstFinger() || Input::IsHeld(MouseButton::Left);
+    return isMobilePlatform ? FirstFinger() != nullptr : Input::IsHeld(MouseButton::Left);
 }
 
 bool TouchControl::isMulitouch() const
 {
-    return Input::touches().size() > 1;
+    return isMobilePlatform && Input::touches().size() > 1;
 }
 
 Vector2 TouchControl::getPoint() const
 {
-    if (FirstFinger())
-        return FirstFinger()->position;
-    return IsMobilePlatform() ? Vector2::zero : Input::mousePosition();
+    if (isMobilePlatform)
+        return FirstFinger() ? FirstFinger()->position : Vector2::zero;
+    return Input::mousePosition();
 }
 
 Vector2 TouchControl::getDeltaPoint()
 {
-    if (FirstFinger())
-        return FirstFinger()->delta;
+    if (isMobilePlatform)
+        return FirstFinger() ? FirstFinger()->delta : Vector2::zero;
     const Vector2 previous = std::exchange(lastMousePosition, Input::mousePosition());
     return isBegan() ? Vector2::zero : lastMousePosition - previous;
 }

@@ -32,7 +32,8 @@ public:
     virtual void ScrollControl(float scroll) = 0;
 };
 
-// Turns fingers and the mouse into touch stories. A press that begins over the UI is ignored for its whole life.
+// Turns the fingers of a phone, or else the mouse, into touch stories. A press that begins over the UI is ignored for
+// its whole life.
 class TouchControl : public Object
 {
 public:
@@ -45,7 +46,7 @@ public:
     static bool IsOverUI(int pointerId);
     Vector2 ScreenToWorldPosition(Vector2 screen) const;
 
-    // The raw state of the first finger, or else of the mouse.
+    // The raw state of the first finger on a phone, of the mouse elsewhere.
     bool isBegan() const;
     bool isEnded() const;
     bool isPress() const;
@@ -74,8 +75,8 @@ private:
     TouchStory* FindOpen(int fingerId);
 
     std::vector<TouchStory> touches;
-    // Whether the stories are the mouse's. A desktop may have a touch screen too; the first to press has the say.
-    bool followsMouse = false;
+    // Of the raw state. The stories ask at every step.
+    bool isMobilePlatform;
     Vector2 lastMousePosition;
 };
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-// The kit's front of the engine's log, usable from any thread. The engine queues the lines of other threads for its
-// listeners, so there is no second queue here.
+// The kit's front of the engine's log, usable from any thread. A line from the main thread is written at once; one from
+// another thread waits for the main thread's next frame, and comes after the lines that the main thread writes before.
 namespace Zerith::ZDebug
 {
 

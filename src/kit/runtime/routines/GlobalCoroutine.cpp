@@ -67,7 +67,7 @@ void GlobalCoroutine::ExecuteInMainThread(Coroutine logic, bool skipFrames)
 
     const auto options =
         skipFrames ? CoroutineOptions::Complete | CoroutineOptions::SkipFrames : CoroutineOptions::Complete;
-    Workers::HandOver(core(), [logic = std::move(logic), options] { Routine(logic, options).Complete(); });
+    Workers::AwaitRoutine(core(), std::move(logic), options);
 }
 
 RoutineHandle Run(Coroutine logic, CoroutineCore* core, CoroutineOptions options)

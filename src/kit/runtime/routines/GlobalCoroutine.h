@@ -24,7 +24,8 @@ void Stop(Coroutine logic);
 // On the main thread the action runs at once. Elsewhere it runs in the next frame, where its failure is logged. When
 // the program quits, a waiting worker is released and its action is dropped, so the action must own what it uses.
 void ExecuteInMainThread(std::function<void()> action, bool wait);
-// For workers only: has the main thread run the routine through, and waits for that.
+// For workers only: starts the routine on the core, which runs it through in one step after the routines already there,
+// and waits for its end.
 void ExecuteInMainThread(Coroutine logic, bool skipFrames);
 
 }

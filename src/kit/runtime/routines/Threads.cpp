@@ -25,6 +25,13 @@ struct MainThread
 
 thread_local bool isWorker = false;
 
+// A nested routine that fails ends as if it had finished, so this reports either end.
+Coroutine Watched(Coroutine logic, std::function<void()> onEnd)
+{
+    co_yield std::move(logic);
+    onEnd();
+}
+
 class WorkerPool
 {
 public:
@@ -65,6 +72,25 @@ public:
             changed.notify_all();
             KeepLockstep(mainLock);
         });
+        busy -= weight;
+        changed.notify_all();
+        changed.wait(lock, [&] { return *done || stopping; });
+    }
+
+    void AwaitRoutine(CoroutineCore& core, Coroutine logic, CoroutineOptions options)
+    {
+        const auto done = std::make_shared<bool>(false);
+        const int weight = isWorker ? 1 : 0;
+        const auto onEnd = [this, done, weight] {
+            std::unique_lock mainLock(mutex);
+            *done = true;
+            busy += weight;
+            changed.notify_all();
+            KeepLockstep(mainLock);
+        };
+
+        std::unique_lock lock(mutex);
+        core.Run(Watched(std::move(logic), onEnd), options);
         busy -= weight;
         changed.notify_all();
         changed.wait(lock, [&] { return *done || stopping; });
@@ -179,6 +205,11 @@ Coroutine Utils::ExecuteAsync(std::vector<std::function<void()>> actions)
 void Workers::HandOver(CoroutineCore& core, std::function<void()> action)
 {
     ProcessWide<WorkerPool>().HandOver(core, std::move(action));
+}
+
+void Workers::AwaitRoutine(CoroutineCore& core, Coroutine logic, CoroutineOptions options)
+{
+    ProcessWide<WorkerPool>().AwaitRoutine(core, std::move(logic), options);
 }
 
 bool Workers::IsStopping()

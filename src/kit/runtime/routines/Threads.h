@@ -2,6 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "kit/Kit.h"
+#include "kit/runtime/routines/Routine.h"
 
 #include <functional>
 #include <vector>
@@ -36,6 +37,9 @@ namespace Workers
 
 // Queues the action on the core and blocks until it has run there, or until the program quits.
 void HandOver(CoroutineCore& core, std::function<void()> action);
+// Starts the routine on the core as any start from another thread, and blocks until it has ended, finished or failed,
+// or until the program quits.
+void AwaitRoutine(CoroutineCore& core, Coroutine logic, CoroutineOptions options);
 // Long work on a worker should look at this now and then.
 bool IsStopping();
 

@@ -52,10 +52,15 @@ void SpaceCamera::UpdateFrame(Updater& updater)
     target->SureToUpdate(updater);
 
     const Vector2 from = position();
-    const Vector2 rest = target->position() - offset - forward.Rotated(target->direction());
+    const Vector2 lead = forward.Rotated(target->direction());
     if (smooth <= 0)
-        SetPosition(rest);
-    else if (const Vector2 delta = from - rest; delta.magnitude() > backlash)
+    {
+        // Listeners hear of the rest without the lead first.
+        SetPosition(target->position() - offset);
+        if (!forward.IsExactly(Vector2::zero))
+            SetPosition(position() - lead);
+    }
+    else if (const Vector2 delta = from - target->position() + offset + lead; delta.magnitude() > backlash)
         SetPosition(from - (delta - delta.normalized() * backlash) * (updater.deltaTime() * smooth));
 
     if (position() != from)

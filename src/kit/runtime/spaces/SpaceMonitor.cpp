@@ -10,10 +10,12 @@ std::string TypeSelector::GetTypeName() const
 
 const SpaceType* TypeSelector::GetSelectedType()
 {
-    const SpaceType* const type = SpaceType::Find(className);
-    if (!type)
+    if (selected || className == nullClassName)
+        return selected;
+    selected = SpaceType::Find(className);
+    if (!selected)
         className = nullClassName;
-    return type;
+    return selected;
 }
 
 void TypeSelector::Describe(Fields& fields)

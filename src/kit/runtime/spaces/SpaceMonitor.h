@@ -12,7 +12,8 @@ struct TypeSelector
     static constexpr std::string_view nullClassName = "<null>";
 
     std::string GetTypeName() const;
-    // Null when there is no such class; className then becomes nullClassName.
+    // Found once and kept. Null when there is no such class; className then becomes nullClassName, which is not
+    // looked up again.
     const SpaceType* GetSelectedType();
 
     // A bare object of the class, which Space::Create has not set up. Null when there is none, or it is not a T.
@@ -27,6 +28,9 @@ struct TypeSelector
 
     std::string className;
     std::string assemblyName;
+
+private:
+    const SpaceType* selected = nullptr;
 };
 
 // Shows a space while its object is active.
