@@ -73,30 +73,36 @@ void ContentIndex::Add(const std::string& name, std::string_view bytes)
     files[name] = {bytes.size(), DigestOf(bytes)};
 }
 
-std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const std::string& name) const
+ContentIndex::Contents ContentIndex::Read(const fs::path& folder, const std::string& name) const
 {
     const auto expected = files.find(name);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(folder / name, error);
     if (error || expected == files.end())
-        return "is missing";
+        return {.damage = "is missing"};
     if (size < expected->second.size)
-        return fmt::format("is cut short ({} of {} bytes)", size, expected->second.size);
+        return {.damage = fmt::format("is cut short ({} of {} bytes)", size, expected->second.size)};
     if (size > expected->second.size)
-        return fmt::format("is too long ({} of {} bytes)", size, expected->second.size);
+        return {.damage = fmt::format("is too long ({} of {} bytes)", size, expected->second.size)};
 
-    std::string bytes;
+    Contents contents;
     try
     {
-        bytes = Files::Read(folder / name);
+        // It may have grown since.
+        contents.bytes = Files::ReadIfExists(folder / name, expected->second.size).value();
     }
     catch (const std::exception&)
     {
-        return "cannot be read";
+        return {.damage = "cannot be read"};
     }
-    if (DigestOf(bytes) != expected->second.digest)
-        return "is not what was built";
-    return std::nullopt;
+    if (DigestOf(contents.bytes) != expected->second.digest)
+        return {.damage = "is not what was built"};
+    return contents;
+}
+
+std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const std::string& name) const
+{
+    return Read(folder, name).damage;
 }
 
 }
