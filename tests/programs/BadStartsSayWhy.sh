@@ -5,7 +5,7 @@ unset DISPLAY
 refuses() {
     local words=$1
     shift
-    "$@" 2>"$scratch/stderr" && fail "$* went ahead"
+    timeout 60 "$@" 2>"$scratch/stderr" && fail "$* went ahead"
     [[ $(wc -l <"$scratch/stderr") == 1 ]] && grep -q -- "$words" "$scratch/stderr" ||
         fail "$* said: $(cat "$scratch/stderr")"
 }
@@ -19,9 +19,13 @@ refuses --services "$build/hexpop" --services real
 refuses display "$build/hexpop"
 refuses "--data-dir: needs the name of a folder" "$build/hexpop" --data-dir ''
 : >"$scratch/file"
+# Such as a folder on a drive that is not mounted.
+ln -s /nowhere "$scratch/unmounted"
 for services in offline sandbox; do
     refuses "since $scratch/file is a file" env SDL_VIDEODRIVER=offscreen "$build/hexpop" --data-dir "$scratch/file" \
         --services $services
+    refuses "The data folder $scratch/unmounted cannot be made, since $scratch/unmounted is a link to nothing" \
+        env SDL_VIDEODRIVER=offscreen "$build/hexpop" --data-dir "$scratch/unmounted" --services $services
 done
 
 mkdir "$scratch/bin"
