@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/Printable.h"
 #include "engine/core/TryParse.h"
 
 #include <CLI/CLI.hpp>
@@ -51,7 +52,7 @@ void GameOptions::AddTo(CLI::App& commandLine)
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argumentCount, char** arguments)
 {
     commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
-        return app->get_name() + ": " + error.what() + " (see --help)\n";
+        return app->get_name() + ": " + Printable(error.what()) + " (see --help)\n";
     });
     try
     {

@@ -6,7 +6,7 @@ refuses() {
     local words=$1
     shift
     timeout 60 "$@" 2>"$scratch/stderr" && fail "$* went ahead"
-    [[ $(wc -l <"$scratch/stderr") == 1 ]] && grep -q -- "$words" "$scratch/stderr" ||
+    [[ $(wc -l <"$scratch/stderr") == 1 ]] && grep -qF -- "$words" "$scratch/stderr" ||
         fail "$* said: $(cat "$scratch/stderr")"
 }
 
@@ -27,6 +27,21 @@ for services in offline sandbox; do
     refuses "The data folder $scratch/unmounted cannot be made, since $scratch/unmounted is a link to nothing" \
         env SDL_VIDEODRIVER=offscreen "$build/hexpop" --data-dir "$scratch/unmounted" --services $services
 done
+
+# A name that would take two lines, and give the terminal a new title.
+odd=$scratch/$'title\e]0;owned\a\nline\xB5'
+: >"$odd"
+refuses "since $scratch/title\x1B]0;owned\x07\nline\xB5 is a file" env SDL_VIDEODRIVER=offscreen "$build/hexpop" \
+    --data-dir "$odd"
+
+# A flipped bit in the index puts a control character in a file's name, and another byte breaks its UTF-8.
+own_content
+rm "$scratch/content/index.txt"
+sed 's|"sprites/brand/logo.svg"|"sprites/brand/\x0Cogo\xB5.svg"|' "$built/index.txt" >"$scratch/content/index.txt"
+"$scratch/hexpop-autoplay" --max-levels 1 >/dev/null 2>"$scratch/stderr" || true
+grep -qF 'content/sprites/brand/\x0Cogo\xB5.svg is missing' "$scratch/stderr" || fail "the index was told as: $(cat "$scratch/stderr")"
+LC_ALL=C grep -q $'[\x01-\x09\x0B-\x1F\x7F\xB5]' "$scratch/stderr" && fail "a line was not printable: $(cat -v "$scratch/stderr")"
+rm -r "$scratch/content" "$scratch/hexpop" "$scratch/hexpop-autoplay"
 
 mkdir "$scratch/bin"
 cp "$build/hexpop" "$scratch/bin"
