@@ -42,6 +42,24 @@ public:
     throw std::system_error(error, std::generic_category(), std::string("Cannot ") + action + " " + path.string());
 }
 
+// As many as the system itself follows.
+constexpr int linksFollowed = 40;
+
+// What a link leads to, so that the file is replaced there and the link goes on naming it.
+fs::path Target(const fs::path& path)
+{
+    fs::path target = path;
+    std::error_code error;
+    for (int hop = 0; hop < linksFollowed && fs::is_symlink(fs::symlink_status(target, error)); ++hop)
+    {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
 fs::path TemporaryOf(const fs::path& path)
 {
     return path.string() + ".tmp";
@@ -115,8 +133,9 @@ std::string Read(const fs::path& path)
     Fail("read", path);
 }
 
-void Replace(const fs::path& path, std::string_view content)
+void Replace(const fs::path& given, std::string_view content)
 {
+    const fs::path path = Target(given);
     const fs::path folderPath = fs::absolute(path).parent_path();
     fs::create_directories(folderPath);
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
@@ -139,8 +158,9 @@ void Replace(const fs::path& path, std::string_view content)
         Fail("write", path);
 }
 
-void RemoveLeftovers(const fs::path& path)
+void RemoveLeftovers(const fs::path& given)
 {
+    const fs::path path = Target(given);
     const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (!folder.IsOpen())
         return;

@@ -60,6 +60,25 @@ TEST_F(PlatformTest, AFailedReplacementLeavesTheOldFile)
     EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST_F(PlatformTest, AReplacementThroughALinkReachesTheFileItLeadsTo)
+{
+    // A save kept on another drive, through a chain of links, one of them relative.
+    const auto elsewhere = dataFolder / "elsewhere";
+    create_directories(elsewhere);
+    Files::Replace(elsewhere / "save", "old");
+    create_symlink("elsewhere/save", dataFolder / "link");
+    create_symlink(dataFolder / "link", dataFolder / "save");
+    Files::Replace(elsewhere / "save.tmp", "left by a kill");
+
+    Files::RemoveLeftovers(dataFolder / "save");
+    EXPECT_FALSE(exists(elsewhere / "save.tmp"));
+    Files::Replace(dataFolder / "save", "new");
+    EXPECT_TRUE(is_symlink(dataFolder / "save"));
+    EXPECT_TRUE(is_symlink(dataFolder / "link"));
+    EXPECT_EQ(Files::Read(elsewhere / "save"), "new");
+    EXPECT_TRUE(Files::List(dataFolder, ".tmp").empty());
+}
+
 TEST_F(PlatformTest, TheContentIndexFindsAnyChangeToAFile)
 {
     const std::string built = "items: {a: 1}\n";
