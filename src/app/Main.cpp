@@ -26,14 +26,13 @@ void Play(const GameOptions& options)
     std::signal(SIGXFSZ, SIG_IGN);
 
     Window::Open({.title = Application::productName(), .size = options.size});
-    AudioOutput::Use(AudioOutput::OpenDevice());
+    const AudioOutput::DeviceInUse sound;
     Url::SetOpener(Url::OpenWithSystem);
 
     Boot(options.boot);
     Window::Run();
 
     Engine::Shutdown();
-    AudioOutput::Use(nullptr);
 }
 
 }

@@ -16,6 +16,40 @@ kept_out() {
     [[ $(cd "$folder" && find . -printf '%p %s %T@\n' | sort) == "$before" ]] || fail "$* touched the folder"
 }
 
+# race NAME DELAY starts a robot after DELAY seconds, and writes when it began and ended, and how.
+race() {
+    sleep "$2"
+    local began status=0
+    began=$(date +%s.%N)
+    robot --seed $RANDOM >/dev/null 2>"$scratch/$1.log" || status=$?
+    echo "$began $(date +%s.%N) $status" >"$scratch/$1"
+}
+
+# Given two more arguments, a number of rounds and a seed, it starts two robots in each round, at random moments, and
+# does nothing else. That is for scripts/soak.
+if (($# == 3)); then
+    RANDOM=$3
+    refused=0
+    for ((round = 0; round < $2; round++)); do
+        race one 0 &
+        race two "$((RANDOM % 40)).$((RANDOM % 10))e-1" &
+        wait
+        read -r began1 ended1 status1 <"$scratch/one"
+        read -r began2 ended2 status2 <"$scratch/two"
+        for name in one two; do
+            [[ $(wc -l <"$scratch/$name.log") == 1 && $(<"$scratch/$name.log") == *" is in use by "* ]] ||
+                [[ $(tail -n 1 "$scratch/$name") == *" 0" ]] || fail "round $round: $(cat "$scratch/$name.log")"
+        done
+        if ((status1 == 0 && status2 == 0)); then
+            awk "BEGIN { exit !($ended1 < $began2 || $ended2 < $began1) }" || fail "round $round: both played at once"
+        else
+            refused=$((refused + 1))
+        fi
+    done
+    echo "Of $2 rounds of two robots, $refused kept one out"
+    exit
+fi
+
 robot >/dev/null 2>&1 || fail "the first session did not play"
 # The lock is the only sign of a copy that is needed, and this holder leaves the folder as it is.
 flock --no-fork "$folder/.lock" sleep 600 &

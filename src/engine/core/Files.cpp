@@ -45,7 +45,8 @@ public:
 // As many as the system itself follows.
 constexpr int linksFollowed = 40;
 
-// What a link leads to, so that the file is replaced there and the link goes on naming it.
+// The file that a link leads to, so that it is replaced there and the link goes on naming it. A link to anything but a
+// regular file, such as a device, is replaced itself, and nothing is written there.
 fs::path Target(const fs::path& path)
 {
     fs::path target = path;
@@ -54,10 +55,10 @@ fs::path Target(const fs::path& path)
     {
         const fs::path next = fs::read_symlink(target, error);
         if (error)
-            break;
+            return path;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target;
+    return fs::is_regular_file(fs::symlink_status(target, error)) ? target : path;
 }
 
 fs::path TemporaryOf(const fs::path& path)

@@ -13,24 +13,8 @@ struct Reader::Document
     std::optional<std::string> firstFailure;
 };
 
-namespace
-{
-
-// What some editors put before the text of a file they save.
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view WithoutByteOrderMark(std::string_view text)
-{
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-    return text;
-}
-
-}
-
 Reader::Reader(std::string_view textData, Failures failures)
-    : document(std::make_shared<Document>(ParseText(WithoutByteOrderMark(textData)), failures)),
-      entry(&document->parsed.root)
+    : document(std::make_shared<Document>(ParseText(textData), failures)), entry(&document->parsed.root)
 {
 }
 

@@ -17,6 +17,9 @@ namespace
 // Far above any real save, which holds some kilobytes: a larger one is damaged, whatever it holds.
 constexpr std::uintmax_t sizeLimit = 16 << 20;
 
+// What some editors put before the text of a file they save.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 }
 
 bool SettingsFile::ReadInto(ISerializable& target)
@@ -53,6 +56,8 @@ std::optional<std::string> SettingsFile::Read(ISerializable& target) const
     {
         throw std::runtime_error(fmt::format("{}. It is left as it is.", error.what()));
     }
+    if (stored.starts_with(byteOrderMark))
+        stored.erase(0, byteOrderMark.size());
     if (stored.empty())
         return std::nullopt;
 

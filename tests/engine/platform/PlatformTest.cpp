@@ -11,6 +11,7 @@
 #include <csignal>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Vantra
 {
@@ -77,6 +78,19 @@ TEST_F(PlatformTest, AReplacementThroughALinkReachesTheFileItLeadsTo)
     EXPECT_TRUE(is_symlink(dataFolder / "link"));
     EXPECT_EQ(Files::Read(elsewhere / "save"), "new");
     EXPECT_TRUE(Files::List(dataFolder, ".tmp").empty());
+
+    // Nothing is written to a pipe or a device, nor where a link leads to nothing.
+    ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const char* target : {"pipe", "nowhere"})
+    {
+        remove(dataFolder / "save");
+        create_symlink(target, dataFolder / "save");
+        Files::Replace(dataFolder / "save", "new");
+        EXPECT_EQ(Files::Read(dataFolder / "save"), "new");
+        EXPECT_FALSE(is_symlink(dataFolder / "save"));
+    }
+    EXPECT_TRUE(is_fifo(dataFolder / "pipe"));
+    EXPECT_FALSE(exists(dataFolder / "nowhere"));
 }
 
 TEST_F(PlatformTest, TheContentIndexFindsAnyChangeToAFile)

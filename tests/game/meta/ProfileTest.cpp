@@ -75,7 +75,8 @@ TEST_F(ProfileTest, ASaveEditedByHandKeepsItsCoins)
     // An editor's byte-order mark, and numbers beyond 64 bits.
     const CryptKey& key = CryptKey::Get(GameSettings::PassPhrase());
     Files::Replace(Folders::Data() / GameSettings::fileName,
-                   CryptUtils::Encrypt("\xEF\xBB\xBF{modules:{{type:Hexpop.UserProfile, coins:1234, "
+                   "\xEF\xBB\xBF" +
+                       CryptUtils::Encrypt("{modules:{{type:Hexpop.UserProfile, coins:1234, "
                                        "bestScore:123456789012345678901234567890, playCount:-99999999999999999999, "
                                        "upgrades:{Super:99999999999999999999}}}}",
                                        key));

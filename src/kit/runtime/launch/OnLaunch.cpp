@@ -6,7 +6,6 @@
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/runtime/routines/Threads.h"
 #include "kit/runtime/time/ExecutionTimer.h"
-#include "kit/utilities/text/Strings.h"
 
 #include <algorithm>
 
@@ -72,9 +71,7 @@ Coroutine Launching(LaunchTable methods)
         co_yield RunModifiers(&OnLaunchModifier::PreLoad);
 
     co_yield Utils::ExecuteAsync([methods] { LauchProcess(methods); });
-    // A line of the log is one line of the terminal.
-    for (const std::string_view line : Split(sequence.report, '\n'))
-        Log::Write(LogType::Info, std::string(line));
+    Log::Write(LogType::Info, sequence.report);
 
     if (!sequence.launchModifiers.empty())
         co_yield RunModifiers(&OnLaunchModifier::PostLoad);
