@@ -91,7 +91,12 @@ DecodedSound DecodeVorbis(std::string_view bytes, const std::stop_token& stop)
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&vorbis, &ov_clear);
     const vorbis_info* const info = ov_info(&vorbis, -1);
 
-    std::string samples;
+    // The samples follow the header, whose sizes are known at the end. The file is as built, so its length can be
+    // trusted.
+    std::string wave = WaveHeader(info->channels, info->rate, 0);
+    const std::size_t headerBytes = wave.size();
+    if (const ogg_int64_t frames = ov_pcm_total(&vorbis, -1); frames > 0)
+        wave.reserve(headerBytes + static_cast<std::size_t>(frames * info->channels * sampleBytes));
     std::array<char, blockBytes> block;
     int section = 0;
     while (!stop.stop_requested())
@@ -100,7 +105,10 @@ DecodedSound DecodeVorbis(std::string_view bytes, const std::stop_token& stop)
         constexpr int isSigned = 1;
         const long count = ov_read(&vorbis, block.data(), static_cast<int>(block.size()), littleEndian, sampleBytes, isSigned, &section);
         if (count == 0)
-            return {.wave = WaveHeader(info->channels, info->rate, samples.size()) + samples};
+        {
+            wave.replace(0, headerBytes, WaveHeader(info->channels, info->rate, wave.size() - headerBytes));
+            return {.wave = std::move(wave)};
+        }
         // A gap in the pages is skipped, as a player would.
         if (count == OV_HOLE)
             continue;
@@ -109,7 +117,7 @@ DecodedSound DecodeVorbis(std::string_view bytes, const std::stop_token& stop)
         // A stream whose format changes midway would be heard at the wrong speed.
         if (ov_info(&vorbis, -1)->channels != info->channels || ov_info(&vorbis, -1)->rate != info->rate)
             return {.error = "its Ogg Vorbis streams differ in format"};
-        samples.append(block.data(), static_cast<std::size_t>(count));
+        wave.append(block.data(), static_cast<std::size_t>(count));
     }
     return {};
 }
