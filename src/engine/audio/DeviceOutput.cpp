@@ -121,8 +121,8 @@ private:
         Chunk chunk(nullptr, &Mix_FreeChunk);
         if (!decoded.wave.empty())
         {
-            chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(decoded.wave.data(), static_cast<int>(decoded.wave.size())),
-                                       1));
+            chunk.reset(
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(decoded.wave.data(), static_cast<int>(decoded.wave.size())), 1));
             if (!chunk)
                 decoded.error = Mix_GetError();
         }

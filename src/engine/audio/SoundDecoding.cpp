@@ -103,7 +103,8 @@ DecodedSound DecodeVorbis(std::string_view bytes, const std::stop_token& stop)
     {
         constexpr int littleEndian = 0;
         constexpr int isSigned = 1;
-        const long count = ov_read(&vorbis, block.data(), static_cast<int>(block.size()), littleEndian, sampleBytes, isSigned, &section);
+        const long count = ov_read(&vorbis, block.data(), static_cast<int>(block.size()), littleEndian, sampleBytes,
+                                   isSigned, &section);
         if (count == 0)
         {
             wave.replace(0, headerBytes, WaveHeader(info->channels, info->rate, wave.size() - headerBytes));

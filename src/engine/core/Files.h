@@ -29,7 +29,8 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& path, std::
 std::string Read(const std::filesystem::path& path);
 
 // Replaces the file atomically and durably, readable by its owner alone: whatever happens, the old content or the
-// new one is on disk. Makes the folder when it is missing. Through a link to a regular file, that file is replaced, and the link kept.
+// new one is on disk. Makes the folder when it is missing. Through a link to a regular file, that file is replaced, and
+// the link kept.
 void Replace(const std::filesystem::path& path, std::string_view content);
 // Removes what a write that was cut short, by a kill or a power cut, left beside the file.
 void RemoveLeftovers(const std::filesystem::path& path);

@@ -12,9 +12,8 @@ namespace
 // Besides the C0 and C1 controls, the characters that change the order or the lines in which a terminal shows text.
 bool IsControl(char32_t character)
 {
-    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 ||
-           character == 0x2029 || (character >= 0x202A && character <= 0x202E) ||
-           (character >= 0x2066 && character <= 0x2069);
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029 ||
+           (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
 }
 
 void AppendEscaped(std::string& line, char32_t character)

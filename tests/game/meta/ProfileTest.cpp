@@ -77,9 +77,9 @@ TEST_F(ProfileTest, ASaveEditedByHandKeepsItsCoins)
     Files::Replace(Folders::Data() / GameSettings::fileName,
                    "\xEF\xBB\xBF" +
                        CryptUtils::Encrypt("{modules:{{type:Hexpop.UserProfile, coins:1234, "
-                                       "bestScore:123456789012345678901234567890, playCount:-99999999999999999999, "
-                                       "upgrades:{Super:99999999999999999999}}}}",
-                                       key));
+                                           "bestScore:123456789012345678901234567890, playCount:-99999999999999999999, "
+                                           "upgrades:{Super:99999999999999999999}}}}",
+                                           key));
     LaunchToMenu();
 
     UserProfile& profile = UserProfile::Current();
