@@ -134,9 +134,9 @@ std::string Read(const fs::path& path)
     Fail("read", path);
 }
 
-void Replace(const fs::path& given, std::string_view content)
+void Replace(const fs::path& given, std::string_view content, Links links)
 {
-    const fs::path path = Target(given);
+    const fs::path path = links == Links::FollowedToAFile ? Target(given) : given;
     const fs::path folderPath = fs::absolute(path).parent_path();
     fs::create_directories(folderPath);
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
@@ -159,9 +159,9 @@ void Replace(const fs::path& given, std::string_view content)
         Fail("write", path);
 }
 
-void RemoveLeftovers(const fs::path& given)
+void RemoveLeftovers(const fs::path& given, Links links)
 {
-    const fs::path path = Target(given);
+    const fs::path path = links == Links::FollowedToAFile ? Target(given) : given;
     const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (!folder.IsOpen())
         return;

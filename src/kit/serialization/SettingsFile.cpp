@@ -24,7 +24,7 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool SettingsFile::ReadInto(ISerializable& target)
 {
-    Files::RemoveLeftovers(path);
+    Files::RemoveLeftovers(path, Files::Links::FollowedToAFile);
     damage = Read(target);
     const bool whole = !damage;
     if (damage)
@@ -38,7 +38,9 @@ std::function<void()> SettingsFile::PrepareWrite(const ISerializable& source)
     const std::string text = ToValidUtf8(Serializator::ToTextData(source, WriteErrors::Throw));
     if (damage)
         SetAside();
-    return [path = path, stored = key ? CryptUtils::Encrypt(text, *key) : text] { Files::Replace(path, stored); };
+    return [path = path, stored = key ? CryptUtils::Encrypt(text, *key) : text] {
+        Files::Replace(path, stored, Files::Links::FollowedToAFile);
+    };
 }
 
 std::optional<std::string> SettingsFile::Read(ISerializable& target) const

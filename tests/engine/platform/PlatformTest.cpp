@@ -61,8 +61,9 @@ TEST_F(PlatformTest, AFailedReplacementLeavesTheOldFile)
     EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(PlatformTest, AReplacementThroughALinkReachesTheFileItLeadsTo)
+TEST_F(PlatformTest, AReplacementThroughALinkReachesTheFileItLeadsToOnlyWhenAskedTo)
 {
+    constexpr auto follow = Files::Links::FollowedToAFile;
     // A save kept on another drive, through a chain of links, one of them relative.
     const auto elsewhere = dataFolder / "elsewhere";
     create_directories(elsewhere);
@@ -71,9 +72,9 @@ TEST_F(PlatformTest, AReplacementThroughALinkReachesTheFileItLeadsTo)
     create_symlink(dataFolder / "link", dataFolder / "save");
     Files::Replace(elsewhere / "save.tmp", "left by a kill");
 
-    Files::RemoveLeftovers(dataFolder / "save");
+    Files::RemoveLeftovers(dataFolder / "save", follow);
     EXPECT_FALSE(exists(elsewhere / "save.tmp"));
-    Files::Replace(dataFolder / "save", "new");
+    Files::Replace(dataFolder / "save", "new", follow);
     EXPECT_TRUE(is_symlink(dataFolder / "save"));
     EXPECT_TRUE(is_symlink(dataFolder / "link"));
     EXPECT_EQ(Files::Read(elsewhere / "save"), "new");
@@ -85,12 +86,18 @@ TEST_F(PlatformTest, AReplacementThroughALinkReachesTheFileItLeadsTo)
     {
         remove(dataFolder / "save");
         create_symlink(target, dataFolder / "save");
-        Files::Replace(dataFolder / "save", "new");
+        Files::Replace(dataFolder / "save", "new", follow);
         EXPECT_EQ(Files::Read(dataFolder / "save"), "new");
         EXPECT_FALSE(is_symlink(dataFolder / "save"));
     }
     EXPECT_TRUE(is_fifo(dataFolder / "pipe"));
     EXPECT_FALSE(exists(dataFolder / "nowhere"));
+
+    // Any other file's link is replaced, and what it leads to kept as it was.
+    create_symlink("elsewhere/save", dataFolder / "prefs");
+    Files::Replace(dataFolder / "prefs", "prefs");
+    EXPECT_FALSE(is_symlink(dataFolder / "prefs"));
+    EXPECT_EQ(Files::Read(elsewhere / "save"), "new");
 }
 
 TEST_F(PlatformTest, TheContentIndexFindsAnyChangeToAFile)
