@@ -20,13 +20,16 @@ void OpenDataFolder(const std::filesystem::path& given, ServiceMode services)
 {
     if (!given.empty())
         Folders::SetData(given);
+    Folders::CheckData();
+    // Before anything reads it. The sandbox's folder is inside, so a copy with other services is kept out as well.
+    Folders::HoldData();
     if (services == ServiceMode::Sandbox)
     {
         Folders::SetData(Folders::Data() / "sandbox");
+        Folders::CheckData();
         // What was read of the prefs came from the player's own folder.
         Prefs::Reload();
     }
-    Folders::CheckData();
 }
 
 void Boot(const BootOptions& options)

@@ -19,9 +19,9 @@ struct BootOptions
     ServiceMode services = ServiceMode::Offline;
 };
 
-// Settles the folder the saves go to (the given one, or the user's; the sandbox keeps its own below it) and checks it.
-// Before a window or a sound device opens, so that a refusal is the first and only line: once in a process, before
-// Boot.
+// Settles the folder the saves go to (the given one, or the user's; the sandbox keeps its own below it), checks it and
+// holds it against other copies of the program for the rest of the process. Before a window or a sound device opens, so
+// that a refusal is the first and only line: once in a process, before Boot.
 void OpenDataFolder(const std::filesystem::path& given, ServiceMode services);
 
 // Loads the scene and starts the launch sequence, which goes on over the following frames. Once in a process, with a

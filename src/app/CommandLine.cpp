@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/TryParse.h"
 
 #include <CLI/CLI.hpp>
@@ -61,7 +62,7 @@ void GameOptions::SetUpLog() const
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argumentCount, char** arguments)
 {
     commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
-        return app->get_name() + ": " + error.what() + " (see --help)\n";
+        return app->get_name() + ": " + Printable(error.what()) + " (see --help)\n";
     });
     try
     {

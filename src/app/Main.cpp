@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Url.h"
@@ -24,14 +25,13 @@ void Play(const GameOptions& options)
     std::signal(SIGXFSZ, SIG_IGN);
 
     Window::Open({.title = Application::productName(), .size = options.size});
-    AudioOutput::Use(AudioOutput::OpenDevice());
+    const AudioOutput::DeviceInUse sound;
     Url::SetOpener(Url::OpenWithSystem);
 
     Boot(options.boot);
     Window::Run();
 
     Engine::Shutdown();
-    AudioOutput::Use(nullptr);
 }
 
 }
@@ -55,7 +55,7 @@ int main(int argumentCount, char** arguments)
     }
     catch (const std::exception& error)
     {
-        std::fprintf(stderr, "hexpop: %s\n", error.what());
+        std::fprintf(stderr, "hexpop: %s\n", Vantra::Printable(error.what()).c_str());
         return 1;
     }
 }

@@ -2,12 +2,7 @@
 # scripts/soak.
 source "$(dirname "$0")/common.sh"
 
-# The programs look for the content beside themselves.
-for program in hexpop hexpop-autoplay; do
-    ln "$build/$program" "$scratch" 2>/dev/null || cp "$build/$program" "$scratch"
-done
-built=$(realpath "$build/content")
-cp -rs "$built" "$scratch/content"
+own_content
 log=$scratch/log
 
 # damage HOW FILE. Whole lines of YAML still parse, and the others keep the size or grow.

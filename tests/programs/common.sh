@@ -15,3 +15,14 @@ fail() {
 field() {
     sed -E "s/.*\"$1\":([0-9]+).*/\1/" <<<"$2"
 }
+
+# own_content puts the programs beside a content folder of their own, whose files link to the built ones: the programs
+# look for the content beside themselves. It sets `built` to the built folder.
+own_content() {
+    local program
+    for program in hexpop hexpop-autoplay; do
+        ln "$build/$program" "$scratch" 2>/dev/null || cp "$build/$program" "$scratch"
+    done
+    built=$(realpath "$build/content")
+    cp -rs "$built" "$scratch/content"
+}

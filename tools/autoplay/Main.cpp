@@ -5,6 +5,7 @@
 #include "autoplay/player/Tour.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -168,7 +169,7 @@ int main(int argumentCount, char** arguments)
     }
     catch (const std::exception& error)
     {
-        std::fprintf(stderr, "hexpop-autoplay: %s\n", error.what());
+        std::fprintf(stderr, "hexpop-autoplay: %s\n", Vantra::Printable(error.what()).c_str());
         return 1;
     }
 }

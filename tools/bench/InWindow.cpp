@@ -56,14 +56,13 @@ void MeasureInWindow(const GameOptions& options)
 {
     OpenDataFolder(options.dataFolder, options.boot.services);
     Window::Open({.title = Application::productName(), .size = options.size});
-    AudioOutput::Use(AudioOutput::OpenDevice());
+    const AudioOutput::DeviceInUse sound;
     Boot(options.boot);
     SkipTutorials();
     GlobalCoroutine::Run(Watching());
     Window::Run();
 
     Engine::Shutdown();
-    AudioOutput::Use(nullptr);
     Require(Driver::CurrentPage() == "Launcher", "the menu opens");
 }
 

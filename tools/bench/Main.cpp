@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/platform/Application.h"
 
@@ -262,7 +263,7 @@ int main(int argumentCount, char** arguments)
     }
     catch (const std::exception& error)
     {
-        std::fprintf(stderr, "hexpop-bench: %s\n", error.what());
+        std::fprintf(stderr, "hexpop-bench: %s\n", Vantra::Printable(error.what()).c_str());
         return 1;
     }
 }

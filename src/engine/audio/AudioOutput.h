@@ -33,6 +33,17 @@ public:
     // The machine's sound device. Null, with a log line, when there is none.
     static std::unique_ptr<AudioOutput> OpenDevice();
 
+    // Uses the machine's sound device for as long as it lives, and silence after, however its scope is left: no
+    // decoder may be at work while the process ends.
+    class DeviceInUse
+    {
+    public:
+        DeviceInUse() { Use(OpenDevice()); }
+        DeviceInUse(const DeviceInUse&) = delete;
+        DeviceInUse& operator=(const DeviceInUse&) = delete;
+        ~DeviceInUse() { Use(nullptr); }
+    };
+
 protected:
     static Voice NewVoice();
 };

@@ -1,13 +1,18 @@
 #include "engine/audio/AudioOutput.h"
 
+#include "engine/audio/SoundDecoding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Folders.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -23,44 +28,32 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 512;
 constexpr int channelCount = 32;
 
+// A quit asked for while a track is being decoded is heard within this.
+constexpr auto quitPoll = std::chrono::milliseconds(20);
+
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-
-// SDL keeps its error message for each thread.
-struct Decoded
-{
-    Chunk chunk{nullptr, &Mix_FreeChunk};
-    std::string error;
-};
-
-Decoded Decode(const std::filesystem::path& path)
-{
-    Decoded decoded;
-    decoded.chunk.reset(Mix_LoadWAV(path.c_str()));
-    if (!decoded.chunk)
-        decoded.error = Mix_GetError();
-    return decoded;
-}
 
 class DeviceOutput final : public AudioOutput
 {
 public:
     // Decoding a track of music takes a fifth of a second, so it starts here, on threads of its own, and the first
-    // playing of a track waits only for what is left.
-    DeviceOutput()
+    // playing of a track waits only for what is left. Only the main thread hands anything to the mixer.
+    explicit DeviceOutput(ContentIndex index) : index(std::move(index))
     {
         Mix_AllocateChannels(channelCount);
         for (const AudioClip& track : AudioClip::Music())
-            decoding.emplace(track.path(), std::async(std::launch::async, Decode, track.path()));
+            decoding.emplace(track.path(), std::async(std::launch::async, DecodeSound, std::cref(this->index),
+                                                      Folders::Content(), track.path(), stopDecoding.get_token()));
     }
 
     ~DeviceOutput() override
     {
         Mix_HaltChannel(-1);
-        // This waits for the decoders.
+        stopDecoding.request_stop();
+        // This waits for the decoders, which stop within a block.
         decoding.clear();
         chunks.clear();
         Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -105,36 +98,55 @@ private:
         return static_cast<int>(found - voices.begin());
     }
 
+    // Null while a quit waits, and for good when the clip cannot be played.
     Mix_Chunk* Load(const AudioClip& clip)
     {
-        const auto [entry, isNew] = chunks.try_emplace(clip.path(), nullptr, &Mix_FreeChunk);
-        if (isNew)
+        if (const auto loaded = chunks.find(clip.path()); loaded != chunks.end())
+            return loaded->second.get();
+
+        DecodedSound decoded;
+        if (const auto started = decoding.find(clip.path()); started == decoding.end())
+            decoded = DecodeSound(index, Folders::Content(), clip.path());
+        else
         {
-            const auto started = decoding.find(clip.path());
-            Decoded decoded = started == decoding.end() ? Decode(clip.path()) : started->second.get();
-            if (started != decoding.end())
-                decoding.erase(started);
-            if (!decoded.chunk)
-                Log::Error("Cannot read {}: {}", clip.path().string(), decoded.error);
-            entry->second = std::move(decoded.chunk);
+            while (started->second.wait_for(quitPoll) != std::future_status::ready)
+            {
+                if (Application::IsQuitRequested())
+                    return nullptr;
+            }
+            decoded = started->second.get();
+            decoding.erase(started);
         }
-        return entry->second.get();
+
+        Chunk chunk(nullptr, &Mix_FreeChunk);
+        if (!decoded.wave.empty())
+        {
+            chunk.reset(
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(decoded.wave.data(), static_cast<int>(decoded.wave.size())), 1));
+            if (!chunk)
+                decoded.error = Mix_GetError();
+        }
+        if (!decoded.error.empty())
+            Log::Error("Cannot read {}: {}", clip.path().string(), decoded.error);
+        return chunks.emplace(clip.path(), std::move(chunk)).first->second.get();
     }
 
     std::array<Voice, channelCount> voices{};
     std::map<std::filesystem::path, Chunk> chunks;
-    std::map<std::filesystem::path, std::future<Decoded>> decoding;
+    const ContentIndex index;
+    std::stop_source stopDecoding;
+    std::map<std::filesystem::path, std::future<DecodedSound>> decoding;
 };
 
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
 {
+    // The mixer is handed WAVE files alone, so it needs none of its optional decoders.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0)
     {
-        // Readies the Ogg decoder once, here, rather than in whichever thread reads the first file.
-        Mix_Init(MIX_INIT_OGG);
-        return std::make_unique<DeviceOutput>();
+        // The content check refuses a start without an index before the sound is heard.
+        return std::make_unique<DeviceOutput>(ContentIndex::Load(Folders::Content()).value_or(ContentIndex{}));
     }
     Log::Warning("No sound: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -42,6 +42,25 @@ public:
     throw std::system_error(error, std::generic_category(), std::string("Cannot ") + action + " " + path.string());
 }
 
+// As many as the system itself follows.
+constexpr int linksFollowed = 40;
+
+// The file that a link leads to, so that it is replaced there and the link goes on naming it. A link to anything but a
+// regular file, such as a device, is replaced itself, and nothing is written there.
+fs::path Target(const fs::path& path)
+{
+    fs::path target = path;
+    std::error_code error;
+    for (int hop = 0; hop < linksFollowed && fs::is_symlink(fs::symlink_status(target, error)); ++hop)
+    {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            return path;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return fs::is_regular_file(fs::symlink_status(target, error)) ? target : path;
+}
+
 fs::path TemporaryOf(const fs::path& path)
 {
     return path.string() + ".tmp";
@@ -115,8 +134,9 @@ std::string Read(const fs::path& path)
     Fail("read", path);
 }
 
-void Replace(const fs::path& path, std::string_view content)
+void Replace(const fs::path& given, std::string_view content, Links links)
 {
+    const fs::path path = links == Links::FollowedToAFile ? Target(given) : given;
     const fs::path folderPath = fs::absolute(path).parent_path();
     fs::create_directories(folderPath);
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
@@ -139,8 +159,9 @@ void Replace(const fs::path& path, std::string_view content)
         Fail("write", path);
 }
 
-void RemoveLeftovers(const fs::path& path)
+void RemoveLeftovers(const fs::path& given, Links links)
 {
+    const fs::path path = links == Links::FollowedToAFile ? Target(given) : given;
     const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (!folder.IsOpen())
         return;

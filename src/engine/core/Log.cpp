@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Printable.h"
 #include "engine/core/ProcessWide.h"
 
 #include <array>
@@ -41,8 +42,9 @@ bool OnMainThread()
 void Print(LogType type, const std::string& message)
 {
     constexpr std::array prefixes{"", "warning: ", "error: ", "exception: "};
-    // Not fmt::print, which throws when stderr is closed or its disk is full.
-    std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(type)], message.c_str());
+    // Not fmt::print, which throws when stderr is closed or its disk is full. A line stays one line, whatever path or
+    // text of a file it tells of.
+    std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(type)], Printable(message).c_str());
 }
 
 }

@@ -86,33 +86,45 @@ void ContentIndex::AddJudgedByLoading(const std::string& name)
     files[name] = {};
 }
 
-std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const std::string& name) const
+ContentIndex::Contents ContentIndex::Read(const fs::path& folder, const std::string& name) const
 {
     const auto expected = files.find(name);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(folder / name, error);
     if (error || expected == files.end())
-        return "is missing";
+        return {.damage = "is missing"};
     if (expected->second.IsJudgedByLoading())
-        return std::ifstream(folder / name, std::ios::binary) ? std::nullopt
-                                                              : std::optional<std::string>("cannot be read");
+    {
+        const auto bytes = Files::ReadIfExists(folder / name);
+        return bytes ? Contents{.bytes = *bytes} : Contents{.damage = "cannot be read"};
+    }
     if (size < expected->second.size)
-        return fmt::format("is cut short ({} of {} bytes)", size, expected->second.size);
+        return {.damage = fmt::format("is cut short ({} of {} bytes)", size, expected->second.size)};
     if (size > expected->second.size)
-        return fmt::format("is too long ({} of {} bytes)", size, expected->second.size);
+        return {.damage = fmt::format("is too long ({} of {} bytes)", size, expected->second.size)};
 
-    std::string bytes;
+    Contents contents;
     try
     {
-        bytes = Files::Read(folder / name);
+        // It may have grown since.
+        contents.bytes = Files::ReadIfExists(folder / name, expected->second.size).value();
     }
     catch (const std::exception&)
     {
-        return "cannot be read";
+        return {.damage = "cannot be read"};
     }
-    if (DigestOf(bytes) != expected->second.digest)
-        return "is not what was built";
-    return std::nullopt;
+    if (DigestOf(contents.bytes) != expected->second.digest)
+        return {.damage = "is not what was built"};
+    return contents;
+}
+
+std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const std::string& name) const
+{
+    // Such a file is as large as the system's copy, and the one that loads it says what is wrong with it.
+    if (const auto expected = files.find(name); expected != files.end() && expected->second.IsJudgedByLoading())
+        return std::ifstream(folder / name, std::ios::binary) ? std::nullopt
+                                                              : std::optional<std::string>("cannot be read");
+    return Read(folder, name).damage;
 }
 
 }

@@ -35,7 +35,17 @@ struct ContentIndex
     void Add(const std::string& name, std::string_view bytes);
     void AddJudgedByLoading(const std::string& name);
 
-    // What is wrong with a file, such as "is missing". Nothing when it is all there.
+    struct Contents
+    {
+        // Empty unless the file is all there.
+        std::string bytes;
+        // What is wrong with it, such as "is missing".
+        std::optional<std::string> damage;
+    };
+
+    // The file's bytes, when it is what was built. No more than its built size is read.
+    Contents Read(const std::filesystem::path& folder, const std::string& name) const;
+    // Nothing when it is all there.
     std::optional<std::string> DamageOf(const std::filesystem::path& folder, const std::string& name) const;
 
     // By the path within the folder.

@@ -1,14 +1,19 @@
 #include "engine/platform/Folders.h"
 
+#include "engine/core/ProcessWide.h"
 #include "engine/platform/Config.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -99,6 +104,16 @@ LazyFolder& DataFolder()
     return folder;
 }
 
+// Beside the saves. It holds nothing: its lock is what counts.
+constexpr const char* lockName = ".lock";
+
+struct HeldFolder
+{
+    fs::path folder;
+    // Open until the process ends, which lets go of the lock.
+    int lock = -1;
+};
+
 }
 
 const fs::path& Content()
@@ -144,7 +159,35 @@ void CheckData()
         if (fs::exists(part, error) && !fs::is_directory(part, error))
             throw std::runtime_error(
                 fmt::format("The data folder {} cannot be made, since {} is a file", folder.string(), part.string()));
+        // Such as a folder on a drive that is not mounted.
+        if (fs::is_symlink(fs::symlink_status(part, error)) && !fs::exists(part, error))
+            throw std::runtime_error(fmt::format("The data folder {} cannot be made, since {} is a link to nothing",
+                                                 folder.string(), part.string()));
     }
+}
+
+void HoldData()
+{
+    auto& held = ProcessWide<HeldFolder>();
+    const fs::path folder = fs::absolute(Data());
+    if (held.lock >= 0 && held.folder == folder)
+        return;
+
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const int lock = open((folder / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0)
+        return;
+    // A file system without locks has to do without.
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    {
+        close(lock);
+        throw std::runtime_error(
+            fmt::format("The data folder {} is in use by another copy of the game", folder.string()));
+    }
+    if (held.lock >= 0)
+        close(held.lock);
+    held = {folder, lock};
 }
 
 }

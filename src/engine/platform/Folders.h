@@ -16,7 +16,11 @@ void CheckContent();
 // Throws when the user has no home folder.
 const std::filesystem::path& Data();
 void SetData(std::filesystem::path folder);
-// Throws, in a line for the player, when something other than a folder has its name.
+// Throws, in a line for the player, when something other than a folder, or a link to nothing, has its name.
 void CheckData();
+// Makes the folder and holds it until the process ends, so that no other copy of the program loses the saves of this
+// one. Throws, in a line for the player, when another copy holds it. A folder that cannot be written is not held: then
+// nothing is saved there.
+void HoldData();
 
 }

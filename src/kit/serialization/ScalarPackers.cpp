@@ -2,11 +2,13 @@
 
 #include "kit/serialization/Writer.h"
 #include "kit/utilities/colors/Colors.h"
+#include "kit/utilities/text/Strings.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace Zerith
@@ -92,13 +94,28 @@ std::array<float, count> ParseParts(std::string_view text, char separator, float
     return numbers;
 }
 
+// A number beyond its type, as a file edited by hand may hold, becomes the nearest that fits, and its owner brings that
+// into its own range as it would any other.
+template <class Number>
+Number ParseSaturated(std::string_view text, Number (*parse)(std::string_view))
+{
+    try
+    {
+        return parse(text);
+    }
+    catch (const std::overflow_error&)
+    {
+        return Trim(text).starts_with('-') ? std::numeric_limits<Number>::min() : std::numeric_limits<Number>::max();
+    }
+}
+
 template <class T>
 std::optional<T> Unpack(std::string_view text);
 
 template <>
 std::optional<int> Unpack(std::string_view text)
 {
-    return ParseInt(text);
+    return ParseSaturated<int>(text, [](std::string_view digits) { return ParseInt(digits); });
 }
 
 template <>
@@ -119,7 +136,7 @@ std::optional<IntRange> Unpack(std::string_view text)
 template <>
 std::optional<std::int64_t> Unpack(std::string_view text)
 {
-    return ParseLong(text);
+    return ParseSaturated(text, ParseLong);
 }
 
 template <>

@@ -17,11 +17,14 @@ namespace
 // Far above any real save, which holds some kilobytes: a larger one is damaged, whatever it holds.
 constexpr std::uintmax_t sizeLimit = 16 << 20;
 
+// What some editors put before the text of a file they save.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 }
 
 bool SettingsFile::ReadInto(ISerializable& target)
 {
-    Files::RemoveLeftovers(path);
+    Files::RemoveLeftovers(path, Files::Links::FollowedToAFile);
     damage = Read(target);
     const bool whole = !damage;
     if (damage)
@@ -35,7 +38,9 @@ std::function<void()> SettingsFile::PrepareWrite(const ISerializable& source)
     const std::string text = ToValidUtf8(Serializator::ToTextData(source, WriteErrors::Throw));
     if (damage)
         SetAside();
-    return [path = path, stored = key ? CryptUtils::Encrypt(text, *key) : text] { Files::Replace(path, stored); };
+    return [path = path, stored = key ? CryptUtils::Encrypt(text, *key) : text] {
+        Files::Replace(path, stored, Files::Links::FollowedToAFile);
+    };
 }
 
 std::optional<std::string> SettingsFile::Read(ISerializable& target) const
@@ -53,6 +58,8 @@ std::optional<std::string> SettingsFile::Read(ISerializable& target) const
     {
         throw std::runtime_error(fmt::format("{}. It is left as it is.", error.what()));
     }
+    if (stored.starts_with(byteOrderMark))
+        stored.erase(0, byteOrderMark.size());
     if (stored.empty())
         return std::nullopt;
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Vantra
 {
@@ -58,6 +59,45 @@ TEST_F(PlatformTest, AFailedReplacementLeavesTheOldFile)
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_TRUE(Files::List(dataFolder, ".tmp").empty());
     EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(PlatformTest, AReplacementThroughALinkReachesTheFileItLeadsToOnlyWhenAskedTo)
+{
+    constexpr auto follow = Files::Links::FollowedToAFile;
+    // A save kept on another drive, through a chain of links, one of them relative.
+    const auto elsewhere = dataFolder / "elsewhere";
+    create_directories(elsewhere);
+    Files::Replace(elsewhere / "save", "old");
+    create_symlink("elsewhere/save", dataFolder / "link");
+    create_symlink(dataFolder / "link", dataFolder / "save");
+    Files::Replace(elsewhere / "save.tmp", "left by a kill");
+
+    Files::RemoveLeftovers(dataFolder / "save", follow);
+    EXPECT_FALSE(exists(elsewhere / "save.tmp"));
+    Files::Replace(dataFolder / "save", "new", follow);
+    EXPECT_TRUE(is_symlink(dataFolder / "save"));
+    EXPECT_TRUE(is_symlink(dataFolder / "link"));
+    EXPECT_EQ(Files::Read(elsewhere / "save"), "new");
+    EXPECT_TRUE(Files::List(dataFolder, ".tmp").empty());
+
+    // Nothing is written to a pipe or a device, nor where a link leads to nothing.
+    ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const char* target : {"pipe", "nowhere"})
+    {
+        remove(dataFolder / "save");
+        create_symlink(target, dataFolder / "save");
+        Files::Replace(dataFolder / "save", "new", follow);
+        EXPECT_EQ(Files::Read(dataFolder / "save"), "new");
+        EXPECT_FALSE(is_symlink(dataFolder / "save"));
+    }
+    EXPECT_TRUE(is_fifo(dataFolder / "pipe"));
+    EXPECT_FALSE(exists(dataFolder / "nowhere"));
+
+    // Any other file's link is replaced, and what it leads to kept as it was.
+    create_symlink("elsewhere/save", dataFolder / "prefs");
+    Files::Replace(dataFolder / "prefs", "prefs");
+    EXPECT_FALSE(is_symlink(dataFolder / "prefs"));
+    EXPECT_EQ(Files::Read(elsewhere / "save"), "new");
 }
 
 TEST_F(PlatformTest, TheContentIndexFindsAnyChangeToAFile)

@@ -74,6 +74,26 @@ TEST_F(ProfileTest, NumbersEditedIntoTheSaveAreBroughtIntoRangeAndEveryUpgradeIs
     EXPECT_EQ(profile.PlayCount(), std::numeric_limits<int>::max());
 }
 
+TEST_F(ProfileTest, ASaveEditedByHandKeepsItsCoins)
+{
+    // An editor's byte-order mark, and numbers beyond 64 bits.
+    const CryptKey& key = CryptKey::Get(GameSettings::PassPhrase());
+    Files::Replace(Folders::Data() / GameSettings::fileName,
+                   "\xEF\xBB\xBF" +
+                       CryptUtils::Encrypt("{modules:{{type:Hexpop.UserProfile, coins:1234, "
+                                           "bestScore:123456789012345678901234567890, playCount:-99999999999999999999, "
+                                           "upgrades:{Super:99999999999999999999}}}}",
+                                           key));
+    LaunchToMenu();
+
+    UserProfile& profile = UserProfile::Current();
+    EXPECT_EQ(profile.Coins(), 1234);
+    EXPECT_EQ(profile.BestScore(), std::numeric_limits<int>::max());
+    EXPECT_EQ(profile.PlayCount(), 0);
+    EXPECT_EQ(profile.GetUpgradeLevel("Super"), 5);
+    EXPECT_FALSE(std::filesystem::exists(Folders::Data() / (std::string(GameSettings::fileName) + ".bad")));
+}
+
 TEST_F(ProfileTest, UpgradeTablesFollowThePlayerAndFallBackBeyondTheirEnds)
 {
     LaunchToMenu({}, [] { UserProfile::Current().SetUpgradeLevel("Reflections", 2); });
