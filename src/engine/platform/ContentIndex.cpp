@@ -121,10 +121,11 @@ ContentIndex::Contents ContentIndex::Read(const fs::path& folder, const std::str
 std::optional<std::string> ContentIndex::DamageOf(const fs::path& folder, const std::string& name) const
 {
     // Such a file is as large as the system's copy, and the one that loads it says what is wrong with it.
-    if (const auto expected = files.find(name); expected != files.end() && expected->second.IsJudgedByLoading())
-        return std::ifstream(folder / name, std::ios::binary) ? std::nullopt
-                                                              : std::optional<std::string>("cannot be read");
-    return Read(folder, name).damage;
+    const auto expected = files.find(name);
+    std::error_code error;
+    if (expected == files.end() || !expected->second.IsJudgedByLoading() || !fs::exists(folder / name, error))
+        return Read(folder, name).damage;
+    return std::ifstream(folder / name, std::ios::binary) ? std::nullopt : std::optional<std::string>("cannot be read");
 }
 
 }

@@ -90,7 +90,8 @@ TEST_F(ProfileTest, ASaveEditedByHandKeepsItsCoins)
     EXPECT_EQ(profile.Coins(), 1234);
     EXPECT_EQ(profile.BestScore(), std::numeric_limits<int>::max());
     EXPECT_EQ(profile.PlayCount(), 0);
-    EXPECT_EQ(profile.GetUpgradeLevel("Super"), 5);
+    // A level is kept as it was stored, as far as it can be held.
+    EXPECT_EQ(profile.GetUpgradeLevel("Super"), std::numeric_limits<int>::max());
     EXPECT_FALSE(std::filesystem::exists(Folders::Data() / (std::string(GameSettings::fileName) + ".bad")));
 }
 
