@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 namespace Vantra
 {
@@ -203,6 +204,28 @@ TEST_F(Texts, AGlyphMadeAheadIsTheOneThatWouldHaveBeenMadeWhenDrawn)
         EXPECT_TRUE(aheadPicture.pixels == thenPicture.pixels) << static_cast<int>(code);
         EXPECT_EQ(code == U' ', aheadPicture.pixels.empty()) << static_cast<int>(code);
     }
+}
+
+TEST_F(Texts, ACharacterThatNoFontHasIsDrawnAsItsReplacement)
+{
+    // Private use, in no font of the game's.
+    constexpr char32_t unknown = U'\U0010FFFD';
+    const char32_t replacement = Font::Default()->Resolve(unknown).code;
+    ASSERT_NE(replacement, unknown);
+    const auto label = LoadScene(R"(
+- {name: T, position: 200, components: {WorldText: {fontSize: 30, size: 150, outline: 1}}}
+)")
+                           ->Get<WorldText>();
+    const auto drawn = [&](char32_t code) {
+        label->SetText(Utf8::Encode(std::u32string(1, code)));
+        DrawList list;
+        Rendering::BuildScreen(list);
+        const VertexStream& vertices = list.vertices();
+        return std::tuple(vertices.size(), BoundsOf(vertices), BoundsOf(vertices, &Vertex::uv));
+    };
+    const auto asReplacement = drawn(replacement);
+    ASSERT_GT(std::get<0>(asReplacement), 0u);
+    EXPECT_EQ(drawn(unknown), asReplacement);
 }
 
 TEST_F(Texts, AnyBytesAreDrawn)
