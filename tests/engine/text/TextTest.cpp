@@ -182,17 +182,22 @@ TEST_F(Texts, AGlyphMadeAheadIsTheOneThatWouldHaveBeenMadeWhenDrawn)
     const std::vector<Case> cases{{U'g', 37, 0}, {U'W', 23, 2.6f}, {U'@', 64, 5.57f}, {U' ', 30, 1}};
 
     std::ignore = Atlas::Shared().TakeUploads();
+    const std::uint64_t before = Font::rasterized();
     for (const auto& [code, size, spread] : cases)
     {
         ahead.Prepare(code, size, spread);
         ahead.Prepare(code, size, spread);
     }
+    EXPECT_EQ(Font::rasterized(), before + cases.size());
     EXPECT_TRUE(Atlas::Shared().TakeUploads().empty());
 
     for (const auto& [code, size, spread] : cases)
     {
         const auto drawn = [&](const Font& font) {
+            const std::uint64_t before = Font::rasterized();
             const auto image = font.Image(code, size, spread);
+            // Only the font that made nothing ahead makes it now.
+            EXPECT_EQ(Font::rasterized(), before + (&font == &then ? 1 : 0)) << static_cast<int>(code);
             auto uploads = Atlas::Shared().TakeUploads();
             EXPECT_EQ(uploads.size(), image ? 1u : 0u);
             return std::pair(image ? image->bounds : Rect(), uploads.empty() ? Bitmap() : uploads.back().bitmap);

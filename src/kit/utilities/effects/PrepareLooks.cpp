@@ -3,9 +3,11 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
@@ -101,6 +103,12 @@ Reach ReachOf(const SceneObject& object, const SceneObject& root, const std::map
     return reach;
 }
 
+}
+
+void DropPreparedLooks()
+{
+    Sprite::DropPrepared();
+    Font::DropPrepared();
 }
 
 void PrepareLooks(const SceneObject& root, std::span<const std::string> texts, const Transform* parent)
