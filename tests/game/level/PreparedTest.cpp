@@ -2,6 +2,8 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/DataNode.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "game/field/bubbles/BubbleBody.h"
 #include "kit/runtime/content/AssetManager.h"
@@ -25,7 +27,7 @@ protected:
 TEST_F(PreparedTest, ABubbleIsPreparedForEverySizeThatItsPopTakesItTo)
 {
     AnimationClip::Add(DataNode::Parse(
-        "test-pop: {tracks: [{target: Look, property: scale, keys: [[0, 1], [0.05, 1.8, Out], [0.13, 0, In]]}]}",
+        "test-pop: {tracks: [{target: Look, property: scale, keys: [[0, 1], [0.05, 3, Out], [0.13, 0, In]]}]}",
         "clips.yaml"));
     Play();
     RunSeconds(1);
@@ -35,13 +37,17 @@ TEST_F(PreparedTest, ABubbleIsPreparedForEverySizeThatItsPopTakesItTo)
     body.Get<ContentAnimator>()->clips["Destroying"] = AnimationClip::Find("test-pop");
     bubble->PrepareLook();
 
+    // Drawn as it stands first, so that only the sizes of the pop are left.
+    DrawList list;
+    Rendering::BuildScreen(list);
     const std::uint64_t prepared = Sprite::rasterized();
     const auto look = body.Find("Look");
     const Vector2 rest = look->transform().localScale();
-    for (const float growth : {1.75f, 1.4f, 0.5f})
+    for (const float growth : {2.9f, 2.2f, 0.5f})
     {
         look->transform().SetLocalScale(rest * growth);
         RunFrames(1);
+        Rendering::BuildScreen(list);
     }
     EXPECT_EQ(Sprite::rasterized(), prepared);
 }
