@@ -1,6 +1,7 @@
 #include "kit/utilities/effects/PrepareLooks.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -55,10 +56,12 @@ struct Reach
 
 std::map<const SceneObject*, Reach> ReachesOfClips(const SceneObject& root)
 {
-    // What the window aims for, or else what most displays show.
+    // As the frames run, or before they do what the window aims for, or else what most displays show.
     constexpr int usualFrameRate = 60;
     const int frameRate = Application::targetFrameRate();
-    const float frameSeconds = 1.f / static_cast<float>(frameRate > 0 ? frameRate : usualFrameRate);
+    const float frameSeconds = Time::typicalDeltaTime() > 0
+                                   ? Time::typicalDeltaTime()
+                                   : 1.f / static_cast<float>(frameRate > 0 ? frameRate : usualFrameRate);
     std::map<const SceneObject*, Reach> reaches;
     for (const auto& animator : root.GetAllInChildren<ContentAnimator>(Inactive::Include))
     {
