@@ -34,7 +34,8 @@ void OpenDataFolder(const std::filesystem::path& given, ServiceMode services)
 
 void Boot(const BootOptions& options)
 {
-    const auto restOfTheContent = CheckContent();
+    // An error before the end of the boot leaves it unfinished, which stops it.
+    ContentCheck restOfTheContent = CheckContent();
     RegisterTypes();
     ConnectServices(options.services);
     // Before anything could write it. A save that cannot be read ends the start here, and is left as it is.
@@ -48,7 +49,7 @@ void Boot(const BootOptions& options)
     GameCore::Content::StartRuntime();
     OnLaunch::Launch(LaunchMethods());
     // So that the log names every damaged file before the first frame.
-    restOfTheContent.wait();
+    restOfTheContent.Finish();
 }
 
 }

@@ -35,10 +35,45 @@ bool IsDispensable(std::string_view name)
 
 }
 
-std::future<void> CheckContent()
+ContentCheck::ContentCheck(std::vector<std::string> names, Inspect inspect)
+{
+    const auto all = std::make_shared<const std::vector<std::string>>(std::move(names));
+    const auto shared = std::make_shared<const Inspect>(std::move(inspect));
+    for (std::size_t share = 0; share < checkingThreads; ++share)
+    {
+        shares.push_back(std::async(std::launch::async, [this, all, shared, share] {
+            for (std::size_t each = share; each < all->size() && !stopping.load(); each += checkingThreads)
+            {
+                if (const auto damage = (*shared)((*all)[each]))
+                    Log::Write(LogType::Error, *damage);
+            }
+        }));
+    }
+}
+
+ContentCheck::~ContentCheck()
+{
+    stopping = true;
+}
+
+void ContentCheck::Finish()
+{
+    try
+    {
+        for (auto& share : shares)
+            share.get();
+    }
+    catch (const std::exception& exception)
+    {
+        stopping = true;
+        throw ContentError(fmt::format("The content could not be checked: {}.", exception.what()));
+    }
+}
+
+ContentCheck CheckContent()
 {
     const fs::path& folder = Folders::Content();
-    const auto describe = [&folder](std::string_view name, std::string_view damage) {
+    const auto describe = [folder](std::string_view name, std::string_view damage) {
         return fmt::format("The content file {} {}. Build or install the game again.", (folder / name).string(),
                            damage);
     };
@@ -60,21 +95,13 @@ std::future<void> CheckContent()
     }
     std::ranges::sort(dispensable, std::greater{});
 
-    std::vector<std::future<void>> shares;
-    for (std::size_t share = 0; share < checkingThreads; ++share)
-    {
-        shares.push_back(std::async(std::launch::async, [=] {
-            for (std::size_t each = share; each < dispensable.size(); each += checkingThreads)
-            {
-                const std::string& name = dispensable[each].second;
-                if (const auto damage = index->DamageOf(folder, name))
-                    Log::Write(LogType::Error, describe(name, *damage));
-            }
-        }));
-    }
-    return std::async(std::launch::deferred, [shares = std::move(shares)]() mutable {
-        for (auto& share : shares)
-            share.get();
+    std::vector<std::string> names;
+    for (auto& [size, name] : dispensable)
+        names.push_back(std::move(name));
+    return ContentCheck(std::move(names), [=](const std::string& name) -> std::optional<std::string> {
+        if (const auto damage = index->DamageOf(folder, name))
+            return describe(name, *damage);
+        return std::nullopt;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 
@@ -10,9 +11,13 @@ namespace Vantra
 namespace
 {
 
+// Enough for a median that a few long frames in a row do not move.
+constexpr std::size_t recentFrames = 15;
+
 // The sums are doubles: a float stops counting frames accurately after a few hours.
 struct FrameTime
 {
+    std::array<float, recentFrames> recentDeltas{};
     double scaled = 0;
     double unscaled = 0;
     float scaledDelta = 0;
@@ -48,6 +53,15 @@ float Time::unscaledDeltaTime()
     return frame.unscaledDelta;
 }
 
+float Time::typicalDeltaTime()
+{
+    const std::size_t known = std::min<std::uint64_t>(frame.count, recentFrames);
+    std::array<float, recentFrames> deltas = frame.recentDeltas;
+    const auto middle = deltas.begin() + known / 2;
+    std::nth_element(deltas.begin(), middle, deltas.begin() + known);
+    return known > 0 ? *middle : 0;
+}
+
 std::uint64_t Time::frameCount()
 {
     return frame.count;
@@ -74,6 +88,7 @@ void Time::BeginFrame(float seconds)
     frame.scaledDelta = frame.suspended ? 0 : frame.unscaledDelta * frame.scale;
     frame.unscaled += frame.unscaledDelta;
     frame.scaled += frame.scaledDelta;
+    frame.recentDeltas[frame.count % recentFrames] = frame.scaledDelta;
     ++frame.count;
 }
 

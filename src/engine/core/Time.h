@@ -13,6 +13,9 @@ float time();
 float deltaTime();
 float unscaledTime();
 float unscaledDeltaTime();
+// What a frame has lately added to time: the median of the last few, which a single long frame does not move. 0 before
+// the first frame.
+float typicalDeltaTime();
 std::uint64_t frameCount();
 
 float timeScale();

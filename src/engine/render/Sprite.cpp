@@ -25,6 +25,8 @@ namespace
 constexpr int minRasterStep = -6;
 constexpr int maxRasterStep = 5;
 
+std::uint64_t rasterizedCount = 0;
+
 struct Library
 {
     struct Entry
@@ -100,6 +102,20 @@ void BleedColors(Bitmap& bitmap)
     }
 }
 
+}
+
+std::uint64_t Sprite::rasterized()
+{
+    return rasterizedCount;
+}
+
+void Sprite::DropPrepared()
+{
+    for (auto& [name, entry] : ProcessWide<Library>().entries)
+    {
+        if (entry.sprite)
+            std::vector<Prepared>().swap(entry.sprite->prepared);
+    }
 }
 
 std::shared_ptr<Sprite> Sprite::Find(const std::string& name)
@@ -225,6 +241,7 @@ Bitmap Sprite::Rasterize(int width, int height) const
 
     SDL_RWops* const stream = SDL_RWFromConstMem(resized.data(), static_cast<int>(resized.size()));
     Bitmap bitmap = Sdl::TakeBitmap(IMG_LoadSVG_RW(stream));
+    ++rasterizedCount;
     SDL_RWclose(stream);
     if (bitmap.pixels.empty())
         Log::ErrorOnce("The sprite '" + _name + "' cannot be drawn");

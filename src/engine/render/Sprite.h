@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Insets.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,10 @@ public:
     static bool Exists(const std::string& name);
     // Sorted.
     static std::vector<std::string> Names();
+    // Lets go of the pictures that the sprites found by name made ahead and have not drawn.
+    static void DropPrepared();
+    // How many pictures every sprite has rasterised so far, ahead or when drawn.
+    static std::uint64_t rasterized();
 
     // Throws ContentError when the root element lacks its size.
     Sprite(std::string name, std::string svg);

@@ -42,6 +42,8 @@ float SpreadOfKey(std::uint64_t key)
     return static_cast<float>(key & 0xFFFF) / spreadStepsPerPixel;
 }
 
+std::uint64_t rasterizedCount = 0;
+
 struct Library
 {
     Library()
@@ -208,6 +210,7 @@ const Font::Faces::Plain& Font::Faces::Draw(char32_t code, int pixelSize)
 
 std::optional<Font::Rendered> Font::Faces::Render(char32_t code, int pixelSize, float spread)
 {
+    ++rasterizedCount;
     const Plain& plain = Draw(code, pixelSize);
     if (SDL_RectEmpty(&plain.ink))
         return std::nullopt;
@@ -236,6 +239,17 @@ std::shared_ptr<Font> Font::Default()
 Font::Font(std::string name, const std::string& path) : _name(std::move(name)), faces(std::make_unique<Faces>(path)) {}
 
 Font::~Font() = default;
+
+std::uint64_t Font::rasterized()
+{
+    return rasterizedCount;
+}
+
+void Font::DropPrepared()
+{
+    for (const auto& [name, font] : ProcessWide<Library>().fonts)
+        decltype(prepared)().swap(font->prepared);
+}
 
 Font::Glyph Font::Resolve(char32_t code) const
 {

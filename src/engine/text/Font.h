@@ -3,6 +3,7 @@
 #include "engine/core/Rect.h"
 #include "engine/render/Bitmap.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ public:
     static std::shared_ptr<Font> Find(const std::string& name);
     // For text that names no font.
     static std::shared_ptr<Font> Default();
+    // Lets go of the glyphs that the fonts found by name made ahead and have not drawn.
+    static void DropPrepared();
+    // How many glyphs every font has rasterised so far, ahead or when drawn.
+    static std::uint64_t rasterized();
 
     // Throws when the file is no font.
     Font(std::string name, const std::string& path);

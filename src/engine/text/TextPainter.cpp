@@ -77,7 +77,7 @@ void TextPainter::Prepare(const TextLayout& layout, const TextStyle& style, floa
             for (const TextLayout::Character& character : layout.characters)
             {
                 if (const auto raster = painter.RasterOf(character, coat))
-                    character.glyph.font->Prepare(character.code, raster->size, raster->spread);
+                    character.glyph.font->Prepare(character.glyph.code, raster->size, raster->spread);
             }
         });
     };
@@ -129,7 +129,7 @@ void TextPainter::AppendGlyph(VertexStream& stream, const TextLayout::Character&
 {
     const auto raster = RasterOf(character, coat);
     const auto image =
-        raster ? character.glyph.font->Image(character.code, raster->size, raster->spread) : std::nullopt;
+        raster ? character.glyph.font->Image(character.glyph.code, raster->size, raster->spread) : std::nullopt;
     if (!image)
         return;
 

@@ -71,7 +71,7 @@ template <class Handler, class Parameter, class Argument>
 void Send(const Ref<Component>& component, void (Handler::*method)(Parameter), const Argument& argument)
 {
     if (component && component->IsActiveAndEnabled())
-        Guarded([&] { (As<Handler>(component.Get())->*method)(argument); });
+        Guarded([&] { (As<Handler>(*component.Get()).*method)(argument); });
 }
 
 void Drag(Press& press, const PointerEvent& pointer)

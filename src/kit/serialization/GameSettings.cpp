@@ -9,12 +9,10 @@
 #include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/serialization/SerializableReport.h"
 #include "kit/serialization/Serializator.h"
+#include "kit/serialization/WritingThread.h"
 #include "kit/utilities/crypt/CryptKey.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace Zerith
@@ -164,58 +162,6 @@ void GameSettings::SaveBeforeQuitting()
 }
 
 // Starting a thread for each write would cost the frame that asks for it, which may be every frame while coins land.
-class GameSettings::WritingThread
-{
-public:
-    ~WritingThread()
-    {
-        {
-            const std::scoped_lock lock(mutex);
-            stopping = true;
-        }
-        wake.notify_one();
-        if (thread.joinable())
-            thread.join();
-    }
-
-    std::future<void> Start(std::function<void()> write)
-    {
-        std::packaged_task<void()> task(std::move(write));
-        auto done = task.get_future();
-        {
-            const std::scoped_lock lock(mutex);
-            pending = std::move(task);
-        }
-        if (!thread.joinable())
-            thread = std::thread(&WritingThread::Work, this);
-        wake.notify_one();
-        return done;
-    }
-
-private:
-    // A write that is asked for is done, even while the program ends.
-    void Work()
-    {
-        std::unique_lock lock(mutex);
-        while (true)
-        {
-            wake.wait(lock, [this] { return stopping || pending; });
-            if (!pending)
-                return;
-            auto task = std::move(*std::exchange(pending, std::nullopt));
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::optional<std::packaged_task<void()>> pending;
-    bool stopping = false;
-    std::thread thread;
-};
-
 GameSettings::GameSettings(SettingsFile file) : file(std::move(file)), writingThread(std::make_unique<WritingThread>())
 {
 }

@@ -15,6 +15,8 @@
 namespace Zerith
 {
 
+class WritingThread;
+
 // Everything the game remembers about its player: a module for each owner, and free texts by key. Main thread only.
 class GameSettings final : public Object, public ISerializable
 {
@@ -65,9 +67,6 @@ public:
     ~GameSettings() override;
 
 private:
-    // A thread that writes the file, kept from one write to the next.
-    class WritingThread;
-
     explicit GameSettings(SettingsFile file);
 
     void ReadFile();
@@ -84,9 +83,9 @@ private:
     std::vector<std::shared_ptr<SettingsModule>> modules;
     Dictionary<std::string, std::string> dictionary;
     bool _isDirty = false;
-    // There is never more than one write, so an older state cannot overtake a newer.
+    // The newest write. Those before it are done first.
     std::future<void> writing;
-    // Last, so that it finishes its write before the rest goes.
+    // A write holds its own copy of the file's text, so the thread may go before or after anything here.
     std::unique_ptr<WritingThread> writingThread;
     // On the wall clock. Set while saving fails.
     std::optional<double> retryTime;

@@ -197,13 +197,30 @@ TEST_F(Render, SizesPreparedAheadLeaveTheAtlasAloneUntilTheyAreDrawn)
     EXPECT_EQ(PixelAt({}), red);
     Atlas::Shared().TakeUploads();
 
+    const std::uint64_t before = Sprite::rasterized();
     square->PrepareScales(square->transform(), 0, rest * 2);
+    EXPECT_GT(Sprite::rasterized(), before);
     EXPECT_TRUE(Atlas::Shared().TakeUploads().empty());
+    const std::uint64_t prepared = Sprite::rasterized();
     for (const float factor : {1.9f, 0.7f})
     {
         square->transform().SetLocalScale(rest * factor);
         EXPECT_EQ(PixelAt({}), red) << factor;
     }
+    EXPECT_EQ(Sprite::rasterized(), prepared);
+}
+
+TEST_F(Render, SizesPreparedAheadAndDroppedAreRasterisedWhenDrawn)
+{
+    const auto square = AddSquare({}, Color::red);
+    square->SetSprite(Sprite::Find("rounded"));
+    const float rest = square->transform().localScale().x;
+    square->PrepareScales(square->transform(), rest * 3, rest * 3);
+    Sprite::DropPrepared();
+    const std::uint64_t dropped = Sprite::rasterized();
+    square->transform().SetLocalScale(rest * 3);
+    EXPECT_EQ(PixelAt({}), red);
+    EXPECT_GT(Sprite::rasterized(), dropped);
 }
 
 TEST_F(Render, EverySpriteCanBeDrawnAndAMissingOneIsReportedOnce)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 namespace Vantra
 {
@@ -181,17 +182,22 @@ TEST_F(Texts, AGlyphMadeAheadIsTheOneThatWouldHaveBeenMadeWhenDrawn)
     const std::vector<Case> cases{{U'g', 37, 0}, {U'W', 23, 2.6f}, {U'@', 64, 5.57f}, {U' ', 30, 1}};
 
     std::ignore = Atlas::Shared().TakeUploads();
+    const std::uint64_t before = Font::rasterized();
     for (const auto& [code, size, spread] : cases)
     {
         ahead.Prepare(code, size, spread);
         ahead.Prepare(code, size, spread);
     }
+    EXPECT_EQ(Font::rasterized(), before + cases.size());
     EXPECT_TRUE(Atlas::Shared().TakeUploads().empty());
 
     for (const auto& [code, size, spread] : cases)
     {
         const auto drawn = [&](const Font& font) {
+            const std::uint64_t before = Font::rasterized();
             const auto image = font.Image(code, size, spread);
+            // Only the font that made nothing ahead makes it now.
+            EXPECT_EQ(Font::rasterized(), before + (&font == &then ? 1 : 0)) << static_cast<int>(code);
             auto uploads = Atlas::Shared().TakeUploads();
             EXPECT_EQ(uploads.size(), image ? 1u : 0u);
             return std::pair(image ? image->bounds : Rect(), uploads.empty() ? Bitmap() : uploads.back().bitmap);
@@ -203,6 +209,28 @@ TEST_F(Texts, AGlyphMadeAheadIsTheOneThatWouldHaveBeenMadeWhenDrawn)
         EXPECT_TRUE(aheadPicture.pixels == thenPicture.pixels) << static_cast<int>(code);
         EXPECT_EQ(code == U' ', aheadPicture.pixels.empty()) << static_cast<int>(code);
     }
+}
+
+TEST_F(Texts, ACharacterThatNoFontHasIsDrawnAsItsReplacement)
+{
+    // Private use, in no font of the game's.
+    constexpr char32_t unknown = U'\U0010FFFD';
+    const char32_t replacement = Font::Default()->Resolve(unknown).code;
+    ASSERT_NE(replacement, unknown);
+    const auto label = LoadScene(R"(
+- {name: T, position: 200, components: {WorldText: {fontSize: 30, size: 150, outline: 1}}}
+)")
+                           ->Get<WorldText>();
+    const auto drawn = [&](char32_t code) {
+        label->SetText(Utf8::Encode(std::u32string(1, code)));
+        DrawList list;
+        Rendering::BuildScreen(list);
+        const VertexStream& vertices = list.vertices();
+        return std::tuple(vertices.size(), BoundsOf(vertices), BoundsOf(vertices, &Vertex::uv));
+    };
+    const auto asReplacement = drawn(replacement);
+    ASSERT_GT(std::get<0>(asReplacement), 0u);
+    EXPECT_EQ(drawn(unknown), asReplacement);
 }
 
 TEST_F(Texts, AnyBytesAreDrawn)

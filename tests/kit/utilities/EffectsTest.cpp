@@ -1,12 +1,18 @@
+#include "engine/Engine.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
 #include "kit/runtime/content/Reserve.h"
 #include "kit/ui/UITables.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/utilities/UtilitiesTables.h"
 #include "kit/utilities/effects/AnimationEvent.h"
 #include "kit/utilities/effects/NodeEffect.h"
 #include "kit/utilities/effects/ParticleEffect.h"
+#include "kit/utilities/effects/PrepareLooks.h"
 #include "kit/utilities/scene/SceneExtensions.h"
 #include "support/engine/EngineTest.h"
 
@@ -178,6 +184,34 @@ TEST_F(EffectsTest, SampleAndBreakPoseAClipWithoutPlayingIt)
     Break(*object->Get<Animation>());
     RunSeconds(0.5f);
     EXPECT_EQ(art.position().x, 1);
+}
+
+// Where a text is first drawn, a frame into the clip that grows it, depends on how long the frames are.
+TEST_F(EffectsTest, ATextIsPreparedForItsFirstFrameAtTheRateTheFramesRunAt)
+{
+    AnimationClip::Add(DataNode::Parse(
+        "test-grow: {tracks: [{target: Words, property: scale, keys: [[0, 0.3], [0.5, 1]]}]}", "clips.yaml"));
+    for (const float frame : {1.f / 144, 1.f / 30})
+    {
+        for (int each = 0; each < 30; ++each)
+            Engine::Step(frame);
+        const auto popup = LoadScene(R"(
+- name: Popup
+  components: {ContentAnimator: {clips: {Grow: test-grow}}}
+  children:
+    - {name: Words, position: 200, components: {WorldText: {text: "Well done", fontSize: 24, size: 300, outline: 1}}}
+)");
+        PrepareLooks(*popup);
+        const std::uint64_t prepared = Font::rasterized();
+        popup->Get<ContentAnimator>()->Play("Grow");
+        Engine::Step(frame);
+        DrawList list;
+        Rendering::BuildScreen(list);
+        EXPECT_FALSE(list.vertices().empty());
+        EXPECT_EQ(Font::rasterized(), prepared) << 1 / frame << " frames a second";
+        popup->Destroy();
+        Engine::Step(frame);
+    }
 }
 
 TEST_F(EffectsTest, AClipEventRunsItsOwnListOnly)

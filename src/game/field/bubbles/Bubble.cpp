@@ -1,5 +1,6 @@
 #include "game/field/bubbles/Bubble.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,6 +21,7 @@
 #include "kit/runtime/spaces/Space.h"
 #include "kit/serialization/Serializator.h"
 #include "kit/ui/UIRefresh.h"
+#include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/ui/behaviours/ContentSound.h"
 #include "kit/utilities/effects/IEffect.h"
 #include "kit/utilities/scene/ObjectTag.h"
@@ -137,13 +139,20 @@ void Bubble::ToCoins(bool bonus)
 
 void Bubble::PrepareLook() const
 {
-    // As the pop clip takes it: up to this much larger, and down to nothing.
-    constexpr float popGrowth = 1.3f;
     const auto look = bubbleBody ? bubbleBody->object().Find("Look") : nullptr;
-    if (!look)
+    const auto* const animator = bubbleBody ? bubbleBody->object().Peek<ContentAnimator>() : nullptr;
+    const AnimationClip* const pop = animator ? animator->ClipOf("Destroying") : nullptr;
+    if (!look || !pop)
         return;
-    for (const auto& renderer : look->GetAllInChildren<SpriteRenderer>(Inactive::Include))
-        renderer->PrepareScales(look->transform(), 0, popGrowth);
+    // At every size that its pop takes it to.
+    for (const Track& track : pop->tracks())
+    {
+        const auto span = animator->object().Find(track.target()) == look ? track.SpanOfScale(0) : std::nullopt;
+        if (!span)
+            continue;
+        for (const auto& renderer : look->GetAllInChildren<SpriteRenderer>(Inactive::Include))
+            renderer->PrepareScales(look->transform(), span->lowest, span->highest);
+    }
 }
 
 Color Bubble::GetColor() const

@@ -23,8 +23,6 @@ namespace
 
 // In units a second.
 constexpr float waveSpeed = 10;
-// The bubbles this close to the impact pop without delay.
-constexpr float waveHeadStart = 2;
 
 }
 

@@ -18,6 +18,9 @@ class Bubble;
 class Chunk final : public Object
 {
 public:
+    // In world units. The bubbles this close to the impact pop in the frame of the hit, the rest in a wave after it.
+    static constexpr float waveHeadStart = 2;
+
     const std::vector<Ref<Bubble>>& bubbles() const { return _bubbles; }
     int Size() const { return static_cast<int>(_bubbles.size()); }
     bool destroyed() const { return _destroyed; }

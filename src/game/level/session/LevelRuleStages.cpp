@@ -153,6 +153,7 @@ Coroutine LevelRule::CompleteLevel(Ref<LevelEdges> edges)
     if (field->failed())
         co_return;
     StartLevel();
+    space->coroutine.Run(field->PreparingEffects());
 
     const auto stock = context->Get<Inventory>();
     if (stock && stock->GetCount() > 0 && !context->Contains<IAdsFreeEffector>())

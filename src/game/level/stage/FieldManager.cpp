@@ -1,7 +1,10 @@
 #include "game/level/stage/FieldManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessWide.h"
+#include "game/field/Measures.h"
 #include "game/field/bubbles/Bubble.h"
+#include "game/field/bubbles/Chunk.h"
 #include "game/field/colors/ColorMask.h"
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/content/BubbleLevelContent.h"
@@ -32,12 +35,45 @@ namespace
 
 constexpr float buildBudgetSeconds = 0.05f;
 constexpr float missionPanelHeight = 7;
-// About as many bubbles as the first frame of a large pop bursts.
-constexpr int burstCopies = 40;
+
+struct LiveFieldManagers
+{
+    int count = 0;
+};
+
+// The most bubbles that the frame of a hit bursts: the slots within the wave's head start of the impact, which lies on
+// the surface of the bubble hit.
+int MostBurstInOneFrame()
+{
+    const float reach = Chunk::waveHeadStart + bubbleRadius;
+    const int rows = CeilToInt(reach / (slotPitch * FieldManager::hexaYScale));
+    const int columns = CeilToInt(reach / slotPitch) + 1;
+    const hexa hit{columns, 0};
+    const Vector2 centre = FieldManager::SlotPosition(hit, 2 * columns + 1);
+    int count = 0;
+    for (int Y = -rows; Y <= rows; ++Y)
+    {
+        for (int X = 0; X <= 2 * columns; ++X)
+            count += Distance(FieldManager::SlotPosition({X, Y}, 2 * columns + 1), centre) <= reach;
+    }
+    return count;
+}
 
 }
 
-FieldManager::FieldManager(const Ref<LiveContext>& context) : context(context), space(context->GetArgument<Space>()) {}
+FieldManager::FieldManager(const Ref<LiveContext>& context) : context(context), space(context->GetArgument<Space>())
+{
+    ++ProcessWide<LiveFieldManagers>().count;
+}
+
+// The session that follows may have begun to prepare its own stage by now, and then this is left to its clearing.
+FieldManager::~FieldManager()
+{
+    if (--ProcessWide<LiveFieldManagers>().count > 0)
+        return;
+    DropPreparedLooks();
+    AssetManager::DropCopiesAhead();
+}
 
 Vector2 FieldManager::SlotPosition(hexa coordinate, int columns)
 {
@@ -77,25 +113,26 @@ Coroutine FieldManager::BuildStage(float Y)
     _failed = false;
 }
 
-Coroutine FieldManager::PreparingEffects() const
+Coroutine FieldManager::PreparingEffects()
 {
     // A pop sets off a crowd of effects in one frame, which would otherwise rasterise all their pictures in it. What
-    // the code writes into them is a number.
-    static const std::vector<std::string> numbers{"0123456789"};
+    // the code writes into them is a count.
     const Ref<SceneObject> parent = space->root;
+    const unsigned stage = cleared;
     DelayedAccess budget(buildBudgetSeconds);
     if (const auto fieldUI = context->Get<FieldUI>())
         fieldUI->PrepareCounters();
     for (const auto& effect : AssetManager::GetPrefabList<IEffect>())
     {
-        if (!parent)
+        if (!parent || cleared != stage)
             co_return;
-        PrepareLooks(effect->object(), numbers, &parent->transform());
+        PrepareLooks(effect->object(), everyDigit, &parent->transform());
         if (budget.GetAccess())
             co_yield nextFrame;
     }
 
-    // And the first frame of a large pop bursts dozens of bubbles, each into a copy of its effect.
+    // And the frame of a large pop's hit bursts dozens of bubbles, each into a copy of its effect.
+    static const int mostBurst = MostBurstInOneFrame();
     std::map<std::string, int> bursts;
     for (const auto& bubble : context->GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)))
     {
@@ -105,11 +142,13 @@ Coroutine FieldManager::PreparingEffects() const
     for (const auto& [name, count] : bursts)
     {
         const auto effect = AssetManager::GetPrefab<IEffect>(name);
-        while (effect && AssetManager::CopiesAhead(effect) < std::min(count, burstCopies))
+        while (effect && AssetManager::CopiesAhead(effect) < std::min(count, mostBurst))
         {
             AssetManager::CopyAhead(effect);
             if (budget.GetAccess())
                 co_yield nextFrame;
+            if (cleared != stage)
+                co_return;
         }
     }
 }
@@ -138,6 +177,9 @@ bool FieldManager::PlaceMissionPanel(float Y)
 
 Coroutine FieldManager::ClearField()
 {
+    ++cleared;
+    DropPreparedLooks();
+    AssetManager::DropCopiesAhead();
     std::vector<Ref<BubbleLevelContent>> content =
         context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent));
     for (const auto& item : content)

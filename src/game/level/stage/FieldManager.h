@@ -29,6 +29,8 @@ public:
     static constexpr float hexaYScale = 0.866f;
 
     explicit FieldManager(const Ref<LiveContext>& context);
+    // Gives back what the last stage prepared, unless another session's is about.
+    ~FieldManager() override;
 
     // The centre of a slot in a stage that is `columns` wide, centred on x = 0, with row 0 at y = 0.
     static Vector2 SlotPosition(hexa coordinate, int columns);
@@ -38,10 +40,11 @@ public:
     Coroutine BuildStage(float Y);
     // The last BuildStage found no pattern, or broke off.
     bool failed() const { return _failed; }
-    // Rasterises ahead the pictures of the effects, over the next frames, as the camera frames the field now.
-    Coroutine PreparingEffects() const;
+    // Rasterises ahead the pictures of the stage's effects, and copies those its bubbles burst into, over the next
+    // frames, as the camera frames the field now.
+    Coroutine PreparingEffects();
 
-    // Ends when everything of the stages so far is gone.
+    // Ends when everything of the stages so far is gone. What they prepared ahead is given back at once.
     Coroutine ClearField();
 
     Ref<SceneObject> root() const;
@@ -53,6 +56,8 @@ private:
     bool PlaceMissionPanel(float Y);
 
     bool _failed = false;
+    // Counts the stages cleared, so that a preparation for one that is gone stops.
+    unsigned cleared = 0;
 };
 
 }

@@ -48,11 +48,10 @@ void FieldUI::SetBonus(int multiplier) const
 
 void FieldUI::PrepareCounters() const
 {
-    static const std::vector<std::string> digits{"0123456789"};
     for (const Ref<Label>& counter : {score, stars})
     {
         if (counter)
-            PrepareLooks(counter.As<Component>()->object(), digits);
+            PrepareLooks(counter.As<Component>()->object(), everyDigit);
     }
 }
 

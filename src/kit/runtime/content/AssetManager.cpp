@@ -174,4 +174,9 @@ int CopiesAhead(const Ref<ContextedBehaviour>& prefab)
     return static_cast<int>(ProcessWide<CopiesMadeAhead>().Of(TemplateOf(*prefab)->object()).size());
 }
 
+void DropCopiesAhead()
+{
+    ProcessWide<CopiesMadeAhead>().shelves.clear();
+}
+
 }

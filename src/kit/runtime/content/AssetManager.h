@@ -119,6 +119,8 @@ Ref<ContextedBehaviour> Instantiate(const Ref<ContextedBehaviour>& prefab, const
 void CopyAhead(const Ref<ContextedBehaviour>& prefab);
 // How many copies of the template wait.
 int CopiesAhead(const Ref<ContextedBehaviour>& prefab);
+// Lets go of every copy that waits.
+void DropCopiesAhead();
 
 // Emit gives a pooled instance when there is one, else a new one, initialised in `context`. With no context a new one
 // joins the global context, and a pooled one joins none. When no template matches it logs an error and gives nothing.

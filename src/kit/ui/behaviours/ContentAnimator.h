@@ -23,6 +23,8 @@ public:
     NameMap<std::shared_ptr<const AnimationClip>> clips;
     bool ignoreTimeScale = false;
 
+    // Null when the name has no clip.
+    const AnimationClip* ClipOf(std::string_view name) const;
     bool HasClip(std::string_view name) const { return ClipOf(name) != nullptr; }
 
     // From the beginning.
@@ -50,7 +52,6 @@ protected:
     void OnConstructed() override;
 
 private:
-    const AnimationClip* ClipOf(std::string_view name) const;
     void PlayFrom(const AnimationClip& clip, float time);
     void Pose(const AnimationClip& clip, float time);
     Coroutine Completing(std::string name);

@@ -1,11 +1,14 @@
 #include "kit/utilities/effects/PrepareLooks.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
@@ -53,10 +56,12 @@ struct Reach
 
 std::map<const SceneObject*, Reach> ReachesOfClips(const SceneObject& root)
 {
-    // What the window aims for, or else what most displays show.
+    // As the frames run, or before they do what the window aims for, or else what most displays show.
     constexpr int usualFrameRate = 60;
     const int frameRate = Application::targetFrameRate();
-    const float frameSeconds = 1.f / static_cast<float>(frameRate > 0 ? frameRate : usualFrameRate);
+    const float frameSeconds = Time::typicalDeltaTime() > 0
+                                   ? Time::typicalDeltaTime()
+                                   : 1.f / static_cast<float>(frameRate > 0 ? frameRate : usualFrameRate);
     std::map<const SceneObject*, Reach> reaches;
     for (const auto& animator : root.GetAllInChildren<ContentAnimator>(Inactive::Include))
     {
@@ -101,6 +106,12 @@ Reach ReachOf(const SceneObject& object, const SceneObject& root, const std::map
     return reach;
 }
 
+}
+
+void DropPreparedLooks()
+{
+    Sprite::DropPrepared();
+    Font::DropPrepared();
 }
 
 void PrepareLooks(const SceneObject& root, std::span<const std::string> texts, const Transform* parent)
