@@ -250,6 +250,28 @@ TEST_F(GunTest, NothingIsShotWhileTheNextStageIsLiftedIntoView)
     EXPECT_EQ(Gun().emittedBubble(), shot);
 }
 
+TEST_F(GunTest, ALiftWithinTheStageFiresThoughTheViewIsEmpty)
+{
+    constexpr int rows = 41;
+    level->fieldSize.SetY(rows);
+    std::vector<std::string> tower;
+    for (int row = 0; row < rows; ++row)
+        tower.emplace_back(row % 2 ? "....R" : "....G");
+    Draw(tower);
+    Play();
+    // A large fall: everything in view goes, and what is left hangs above it.
+    for (int row = 0; row < 30; ++row)
+        At({4, row})->Hit();
+    const auto rule = Find<LevelRule>();
+    ASSERT_TRUE(RunUntil([&] { return rule->Has(LevelRule::State::Lifting); }));
+    ASSERT_FALSE(rule->HasBubblesIn(Find<LevelEdges>()->edge()));
+
+    Aim(Towards(90));
+    const auto shot = Fire(Red);
+    EXPECT_EQ(Gun().emittedBubble(), shot);
+    EXPECT_TRUE(rule->Has(LevelRule::State::Lifting));
+}
+
 TEST_F(GunTest, ClipOffersTwoColoursOfTheFieldAndSwapsThem)
 {
     Draw({"....BBB"});

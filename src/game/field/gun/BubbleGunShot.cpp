@@ -62,9 +62,8 @@ void BubbleGun::TryShoot()
     if (!activated || _swapping || !_currentBubble || _bubbleTrace.size() < 2 || LoadedStock() < 1)
         return;
     // While the next stage comes into view the view may hold nothing to meet, and a shot would only fall out and end
-    // the session. Only then is it held back, since that always ends.
-    const bool betweenStages = rule && (rule->Has(LevelRule::State::Lifting) || !rule->Has(LevelRule::State::OnLevel));
-    if (betweenStages && edges && !rule->HasBubblesIn(edges->edge()))
+    // the session. Only then is it held back, since that always ends; a lift within a stage fires.
+    if (rule && rule->BringsNextStage() && edges && !rule->HasBubblesIn(edges->edge()))
         return;
     inventory->Add(_currentClipContent, -1);
 
