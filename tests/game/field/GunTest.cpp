@@ -186,6 +186,13 @@ TEST_F(GunTest, MissBouncesAtFullSpeedAndBurstsWhenItsTimeIsUp)
     shot->rigidbody2D->SetVelocity({15, 0});
     RunSeconds(1.5f);
     EXPECT_TRUE(shot->IsIntact());
+    // Burst, it is followed until it has gone, and keeps its speed while it still moves.
+    ASSERT_TRUE(RunUntil([&] { return shot->destroying(); }, 2));
+    for (int frame = 0; shot && Gun().emittedBubble() == shot && shot->rigidbody2D->simulated(); ++frame)
+    {
+        EXPECT_NEAR(shot->rigidbody2D->velocity().magnitude(), Gun().bubbleSpeed, 1) << frame;
+        RunFrames();
+    }
     EXPECT_TRUE(RunUntil([&] { return !shot; }, 2));
     EXPECT_FALSE(Find<LevelRule>()->bubbleLost);
     EXPECT_THAT(hit, IsEmpty());

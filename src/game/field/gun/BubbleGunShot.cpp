@@ -99,15 +99,12 @@ Coroutine BubbleGun::EmittedBubbleController()
             shot->Hit();
     });
 
-    for (Vector2 lastVelocity; isFollowed();)
+    // A shot burst by the deadline is still followed, on its course, until it has gone.
+    for (Vector2 lastVelocity; isFollowed(); co_yield nextFrame)
     {
-        if (shot->IsIntact())
-        {
-            KeepBelowVisibleTop();
-            KeepSpeed(lastVelocity);
-            lastVelocity = shot->rigidbody2D->velocity();
-        }
-        co_yield nextFrame;
+        KeepBelowVisibleTop();
+        KeepSpeed(lastVelocity);
+        lastVelocity = shot->rigidbody2D->velocity();
     }
     events().onBulletComplete();
 }
