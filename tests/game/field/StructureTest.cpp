@@ -175,6 +175,8 @@ TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
     Play();
     const auto balloon = Find<Balloon>();
     EXPECT_NEAR(Distance(balloon->position(), At({7, 9})->position()), 1.5f * slotPitch, 0.03f);
+    // Its rope belongs to no space; the balloon takes it along when it goes.
+    EXPECT_EQ(LiveContext::globalContext()->Count<Rope>(), 1);
     int pops = 0;
     // The balloon is hit, and told of, before its load is let go.
     Role carrierAtPop = Role::Unknown;
@@ -199,6 +201,29 @@ TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
     RunSeconds(1);
     EXPECT_FALSE(balloon);
     EXPECT_EQ(Context().Count<Rope>(), 0);
+    EXPECT_EQ(LiveContext::globalContext()->Count<Rope>(), 0);
+}
+
+TEST_F(StructureTest, ShotIntoABalloonThatIsGoingAlreadyStillPopsItAndLetsItsLoadFall)
+{
+    Draw({".........RR", "", "", ".......g"});
+    Put({7, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
+    Put({7, 5}, "Stone");
+    Tie("Rope", {7, 9}, {7, 5});
+    Play();
+    const auto balloon = Find<Balloon>();
+    int pops = 0;
+    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
+
+    // Hit by some other cause, it is on its way out with its skin still up.
+    ASSERT_TRUE(balloon->Hit());
+    const auto shot = Spawn("Bubble", Red, balloon->position() - Vector2{0.6f, 0});
+    shot->bubbleBody->SetupForBullet();
+    shot->rigidbody2D->SetVelocity({15, 0});
+    ASSERT_TRUE(RunUntil([&] { return pops > 0; }, 0.5f));
+    EXPECT_EQ(At({7, 5})->role(), Role::Falling);
+    RunSeconds(1);
+    EXPECT_EQ(pops, 1);
 }
 
 TEST_F(StructureTest, AimAndShotGoThroughOneOfTwoBalloons)
