@@ -65,7 +65,8 @@ TEST_F(StageTest, TheWallsFollowAFrameAfterTheContentIsComplete)
     level->slots.emplace_back(std::make_shared<HexaSlotDesign>(hexa{1, 12}))->AddContent(Design("Balloon"));
     LevelWorld::all() = LevelWorld::Group({level});
     LevelSpace::Start();
-    const auto isComplete = [] { return LevelSpace::Current() && LevelSpace::Current()->context()->Contains<Rope>(); };
+    // The balloon's rope, which belongs to no space, comes last.
+    const auto isComplete = [] { return LevelSpace::Current() && LiveContext::globalContext()->Contains<Rope>(); };
     const auto wall = [] { return LevelSpace::Current()->root->Find("Wall Left"); };
     ASSERT_TRUE(RunUntil(isComplete));
     EXPECT_FALSE(wall());
