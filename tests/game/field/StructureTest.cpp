@@ -226,6 +226,62 @@ TEST_F(StructureTest, ShotIntoABalloonThatIsGoingAlreadyStillPopsItAndLetsItsLoa
     EXPECT_EQ(pops, 1);
 }
 
+TEST_F(StructureTest, BalloonOfAFrozenStructureTakesUpWhereItWasWhenThawed)
+{
+    // Two bubbles that hang from their balloons alone, far enough apart to move alike, at rest under the ceiling.
+    Draw({"", "", "", ".g.......g"});
+    for (const int column : {1, 9})
+        Put({column, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
+    Play();
+    RunSeconds(4);
+    const auto balloons = Context().GetAll<Balloon>();
+    ASSERT_EQ(balloons.size(), 2u);
+    const Rigidbody* const frozenBody = balloons[0]->body->rigidbody2D().Get();
+    const auto rope = LiveContext::globalContext()->Get<Rope>(
+        [&](const Rope& each) { return !each.points().empty() && each.points().front().Get() == frozenBody; });
+    ASSERT_TRUE(rope);
+    const auto points = [&] {
+        std::vector<Vector2> found;
+        for (const auto& point : rope->points())
+            found.push_back(point->position());
+        return found;
+    };
+    const auto starts = [&] {
+        std::vector<Vector2> found;
+        for (const auto& balloon : balloons)
+            found.insert(found.end(), {balloon->position(), balloon->bubble->position()});
+        return found;
+    };
+
+    // As the view's edge does it: the bubble and its balloon, and the balloon's simulation with them. The rope keeps
+    // still with them, rather than sag from the bubble.
+    const std::vector<Vector2> before = points();
+    const std::vector<Vector2> start = starts();
+    const auto freeze = [&](bool value) {
+        balloons[0]->bubble->FreezByEdge(value);
+        balloons[0]->FreezByEdge(value);
+    };
+    freeze(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(frozenBody->simulated());
+    float sag = 0;
+    for (int i = 0; i < std::ssize(before); ++i)
+        sag = std::max(sag, Distance(points()[i], before[i]));
+    EXPECT_LT(sag, 0.0001f);
+    freeze(false);
+
+    // Thawed, it moves as the one that was never frozen.
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        RunFrames();
+        const std::vector<Vector2> now = starts();
+        for (int i = 0; i < 2; ++i)
+            largest = std::max(largest, Distance(now[i] - start[i], now[i + 2] - start[i + 2]));
+    }
+    EXPECT_LT(largest, 0.005f);
+}
+
 TEST_F(StructureTest, AimAndShotGoThroughOneOfTwoBalloons)
 {
     Draw({"", "", "", "", "", ".....gggG"});

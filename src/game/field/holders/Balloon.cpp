@@ -83,9 +83,12 @@ void Balloon::UpdateFrame(Updater&)
         Hit();
         return;
     }
-    // While its structure is frozen the balloon keeps still too.
+    // While its structure is frozen the balloon keeps still too, and so does its rope, which would sag from the bubble.
     const Rigidbody& load = *attachedBubble->rigidbody2D;
-    rigidbody->SetSimulated(load.simulated() && load.bodyType() == BodyType::Dynamic);
+    const bool simulated = load.simulated() && load.bodyType() == BodyType::Dynamic;
+    rigidbody->SetSimulated(simulated);
+    if (rope)
+        rope->SetSimulated(simulated);
 }
 
 Coroutine Balloon::Destroying()
