@@ -213,7 +213,10 @@ TEST_F(StructureTest, ShotIntoABalloonThatIsGoingAlreadyStillPopsItAndLetsItsLoa
     Play();
     const auto balloon = Find<Balloon>();
     int pops = 0;
-    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
+    Events().onBalloonHit.Add([&](Balloon&, Bubble&) {
+        ++pops;
+        std::cerr << "DBG pop" << std::endl;
+    });
 
     // Hit by some other cause, it is on its way out with its skin still up.
     ASSERT_TRUE(balloon->Hit());
@@ -303,6 +306,35 @@ TEST_F(StructureTest, AimAndShotGoThroughOneOfTwoBalloons)
     RunSeconds(1);
     EXPECT_EQ(Context().Count<Balloon>(), 1);
     EXPECT_EQ(At({5, 7})->role(), Role::Chunk);
+}
+
+TEST_F(StructureTest, ShotThatSnapsRightAfterPoppingABalloonKeepsToItsSlot)
+{
+    Draw({"....GGG..R", "....gg", ".....r"});
+    Put({9, 12}, "Balloon");
+    Play();
+    const Vector2 aim = At({5, 10})->position() + Vector2{0.15f, 0};
+    // So little before the match that the shot snaps between the two times its motion is given back.
+    constexpr float lead = 0.2f;
+    const auto balloon = Find<Balloon>();
+    balloon->body->transform().SetPosition(aim - (aim - Gun().position()).normalized() * lead);
+    balloon->FreezByEdge(true);
+    int pops = 0;
+    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
+
+    Aim(aim);
+    const auto shot = Fire(Red);
+    ASSERT_TRUE(RunUntil([&] { return shot->role() == Role::Chunk; }, 2));
+    EXPECT_EQ(pops, 1);
+    // Given the shot's speed once it is jointed, it would swing out by more than half a slot.
+    const Vector2 snapped = shot->position();
+    float largest = 0;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        RunFrames();
+        largest = std::max(largest, Distance(shot->position(), snapped));
+    }
+    EXPECT_LT(largest, 0.05f);
 }
 
 TEST_F(StructureTest, MountThatIsKilledLetsGo)
