@@ -24,6 +24,27 @@ protected:
     {
         Put(from, kind).GetVariable<BubbleTargetVariable>()->target = to;
     }
+
+    // The bubble at {7, 9} hangs from a balloon alone, with a stone on a rope below it that keeps the balloon from
+    // rising to the ceiling.
+    Ref<Balloon> PlayUnderABalloon()
+    {
+        Draw({".........RR", "", "", ".......g"});
+        Put({7, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
+        Put({7, 5}, "Stone");
+        Tie("Rope", {7, 9}, {7, 5});
+        Play();
+        return Find<Balloon>();
+    }
+
+    // A shot that no gun follows.
+    static std::shared_ptr<Bubble> Launch(Vector2 from)
+    {
+        const auto shot = Spawn("Bubble", Red, from);
+        shot->bubbleBody->SetupForBullet();
+        shot->rigidbody2D->SetVelocity({15, 0});
+        return shot;
+    }
 };
 
 TEST_F(StructureTest, LosingOneBubbleDropsExactlyWhatHungFromIt)
@@ -167,13 +188,7 @@ TEST_F(StructureTest, RopesAndBeamsHoldUntilAnEndIsGone)
 
 TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
 {
-    Draw({".........RR", "", "", ".......g"});
-    Put({7, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
-    // A rope from below keeps the balloon from rising to the ceiling.
-    Put({7, 5}, "Stone");
-    Tie("Rope", {7, 9}, {7, 5});
-    Play();
-    const auto balloon = Find<Balloon>();
+    const auto balloon = PlayUnderABalloon();
     EXPECT_NEAR(Distance(balloon->position(), At({7, 9})->position()), 1.5f * slotPitch, 0.03f);
     // Its rope belongs to no space; the balloon takes it along when it goes.
     EXPECT_EQ(LiveContext::globalContext()->Count<Rope>(), 1);
@@ -186,9 +201,7 @@ TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
         carrierAtPop = At({7, 9})->role();
     });
 
-    const auto shot = Spawn("Bubble", Red, balloon->position() - Vector2{1.5f, 0.1f});
-    shot->bubbleBody->SetupForBullet();
-    shot->rigidbody2D->SetVelocity({15, 0});
+    const auto shot = Launch(balloon->position() - Vector2{1.5f, 0.1f});
     ASSERT_TRUE(RunUntil([&] { return pops > 0; }, 1));
     EXPECT_EQ(carrierAtPop, Role::Chunk);
     EXPECT_EQ(At({7, 5})->role(), Role::Falling);
@@ -206,23 +219,13 @@ TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
 
 TEST_F(StructureTest, ShotIntoABalloonThatIsGoingAlreadyStillPopsItAndLetsItsLoadFall)
 {
-    Draw({".........RR", "", "", ".......g"});
-    Put({7, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
-    Put({7, 5}, "Stone");
-    Tie("Rope", {7, 9}, {7, 5});
-    Play();
-    const auto balloon = Find<Balloon>();
+    const auto balloon = PlayUnderABalloon();
     int pops = 0;
-    Events().onBalloonHit.Add([&](Balloon&, Bubble&) {
-        ++pops;
-        std::cerr << "DBG pop" << std::endl;
-    });
+    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
 
     // Hit by some other cause, it is on its way out with its skin still up.
     ASSERT_TRUE(balloon->Hit());
-    const auto shot = Spawn("Bubble", Red, balloon->position() - Vector2{0.6f, 0});
-    shot->bubbleBody->SetupForBullet();
-    shot->rigidbody2D->SetVelocity({15, 0});
+    Launch(balloon->position() - Vector2{0.6f, 0});
     ASSERT_TRUE(RunUntil([&] { return pops > 0; }, 0.5f));
     EXPECT_EQ(At({7, 5})->role(), Role::Falling);
     RunSeconds(1);
