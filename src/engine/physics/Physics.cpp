@@ -41,7 +41,7 @@ std::vector<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction,
     return hits;
 }
 
-std::vector<Ref<Collider>> OverlapCircle(Vector2 center, float radius)
+std::vector<Ref<Collider>> OverlapCircle(Vector2 center, float radius, bool dynamicOnly)
 {
     struct Overlap
     {
@@ -49,7 +49,7 @@ std::vector<Ref<Collider>> OverlapCircle(Vector2 center, float radius)
         Collider* collider;
     };
     std::vector<Overlap> overlaps;
-    for (Collider* collider : World::Get().CollidersNear(SweptBounds(center, center, radius)))
+    for (Collider* collider : World::Get().CollidersNear(SweptBounds(center, center, radius), dynamicOnly))
     {
         const float distance = collider->WorldOutline().SignedDistance(center);
         if (distance <= radius)

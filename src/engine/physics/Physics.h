@@ -38,7 +38,8 @@ void Advance(float seconds);
 // Everything a moving circle would touch, once for each collider. A surface that the circle starts on and moves away
 // from does not count.
 std::vector<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction, float distance);
-std::vector<Ref<Collider>> OverlapCircle(Vector2 center, float radius);
+// With `dynamicOnly`, only the colliders of dynamic bodies: all that a force can move.
+std::vector<Ref<Collider>> OverlapCircle(Vector2 center, float radius, bool dynamicOnly = false);
 
 }
 

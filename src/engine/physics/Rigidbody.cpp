@@ -56,8 +56,14 @@ void Rigidbody::SetBodyType(BodyType value)
 
 void Rigidbody::SetSimulated(bool value)
 {
-    _simulated = value;
-    RefreshPresence();
+    if (std::exchange(_simulated, value) == value || !body)
+        return;
+    // Box2D keeps a disabled body with its joints, and what they have built up, out of the step.
+    previous = current;
+    body->SetEnabled(value);
+    if (value)
+        body->SetAwake(true);
+    RefreshListing();
 }
 
 void Rigidbody::SetMass(float value)
@@ -165,25 +171,25 @@ void Rigidbody::SetAngularVelocity(float value)
 
 void Rigidbody::AddForce(Vector2 force)
 {
-    if (body && force != Vector2::zero && IsUsable(force, *this))
+    if (body && _simulated && force != Vector2::zero && IsUsable(force, *this))
         body->ApplyForceToCenter(ToBox2D(force), true);
 }
 
 void Rigidbody::AddImpulse(Vector2 impulse)
 {
-    if (body && impulse != Vector2::zero && IsUsable(impulse, *this))
+    if (body && _simulated && impulse != Vector2::zero && IsUsable(impulse, *this))
         body->ApplyLinearImpulseToCenter(ToBox2D(impulse), true);
 }
 
 void Rigidbody::AddAngularImpulse(float impulse)
 {
-    if (body && IsUsable({impulse, 0}, *this))
+    if (body && _simulated && IsUsable({impulse, 0}, *this))
         body->ApplyAngularImpulse(impulse, true);
 }
 
 bool Rigidbody::IsAwake() const
 {
-    return body && body->IsAwake();
+    return body && _simulated && body->IsAwake();
 }
 
 void Rigidbody::WakeUp()
@@ -244,7 +250,7 @@ void Rigidbody::OnTransformChanged()
 
 void Rigidbody::RefreshPresence()
 {
-    const bool present = _simulated && IsActiveAndEnabled();
+    const bool present = IsActiveAndEnabled();
     if (present && !body)
         EnterWorld();
     else if (!present && body)
@@ -268,6 +274,7 @@ void Rigidbody::EnterWorld()
     definition.gravityScale = _gravityScale;
     definition.fixedRotation = _freezeRotation;
     definition.bullet = _continuous;
+    definition.enabled = _simulated;
     body = World::Get().box2d.CreateBody(&definition);
     _velocityBeforeStep = _velocity;
 
@@ -300,7 +307,7 @@ void Rigidbody::RefreshColliders() const
 void Rigidbody::RefreshListing()
 {
     auto& list = World::Get().dynamicBodies;
-    const bool belongs = body && _bodyType == BodyType::Dynamic;
+    const bool belongs = body && _simulated && _bodyType == BodyType::Dynamic;
     if (belongs && !listIndex)
     {
         listIndex = list.size();

@@ -24,7 +24,9 @@ class Rigidbody final : public Component
 public:
     BodyType bodyType() const { return _bodyType; }
     void SetBodyType(BodyType value);
-    // A body that is not simulated is out of the world, with its colliders and joints. It keeps its velocity.
+    // A body that is not simulated is out of the step, the contacts and the queries, with its colliders. Its joints
+    // stay, and take up where they were when it comes back; it keeps its velocity, and forces and impulses do not reach
+    // it.
     bool simulated() const { return _simulated; }
     void SetSimulated(bool value);
 

@@ -68,17 +68,20 @@ void World::Step()
     contacts.Deliver();
 }
 
-std::vector<Collider*> World::CollidersNear(const Rect& area) const
+std::vector<Collider*> World::CollidersNear(const Rect& area, bool dynamicOnly) const
 {
     struct Gatherer final : b2QueryCallback
     {
+        explicit Gatherer(bool dynamicOnly) : dynamicOnly(dynamicOnly) {}
         bool ReportFixture(b2Fixture* fixture) override
         {
-            found.push_back(&ColliderOf(*fixture));
+            if (!dynamicOnly || fixture->GetBody()->GetType() == b2_dynamicBody)
+                found.push_back(&ColliderOf(*fixture));
             return true;
         }
+        const bool dynamicOnly;
         std::vector<Collider*> found;
-    } gatherer;
+    } gatherer(dynamicOnly);
     box2d.QueryAABB(&gatherer, {ToBox2D(area.min()), ToBox2D(area.max())});
 
     std::vector<Collider*> found = std::move(gatherer.found);

@@ -35,8 +35,8 @@ public:
     // How far the frame's time has got from the last step to the next, from 0 to 1.
     float stepFraction() const;
 
-    // Those that may reach into the area, in order of creation.
-    std::vector<Collider*> CollidersNear(const Rect& area) const;
+    // Those that may reach into the area, in order of creation; with `dynamicOnly`, only those of dynamic bodies.
+    std::vector<Collider*> CollidersNear(const Rect& area, bool dynamicOnly = false) const;
     void WakeNear(const Rect& area) const;
     // Puts a body elsewhere, and wakes it and whatever leant on it or hung from it.
     static void Teleport(b2Body& body, Vector2 position, float radians);

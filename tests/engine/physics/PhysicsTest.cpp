@@ -189,6 +189,11 @@ TEST_F(PhysicsTest, OverlapTestsShapesAndAnswersNearestFirst)
     left->transform().SetPosition({0.2f, 0});
     right->SetEnabled(false);
     EXPECT_THAT(Physics::OverlapCircle({}, 1), ElementsAre(left));
+
+    // Asked for what a force can move, it passes over the static.
+    const auto free = Ball({0, -0.3f});
+    Ball({0, 0.3f})->SetBodyType(BodyType::Static);
+    EXPECT_THAT(Physics::OverlapCircle({}, 1, true), ElementsAre(free->object().Get<Collider>()));
 }
 
 TEST_F(PhysicsTest, BothSidesHearOfAContactOnceUntilItEnds)

@@ -186,6 +186,13 @@ TEST_F(GunTest, MissBouncesAtFullSpeedAndBurstsWhenItsTimeIsUp)
     shot->rigidbody2D->SetVelocity({15, 0});
     RunSeconds(1.5f);
     EXPECT_TRUE(shot->IsIntact());
+    // Burst, it is followed until it has gone, and keeps its speed while it still moves.
+    ASSERT_TRUE(RunUntil([&] { return shot->destroying(); }, 2));
+    for (int frame = 0; shot && Gun().emittedBubble() == shot && shot->rigidbody2D->simulated(); ++frame)
+    {
+        EXPECT_NEAR(shot->rigidbody2D->velocity().magnitude(), Gun().bubbleSpeed, 1) << frame;
+        RunFrames();
+    }
     EXPECT_TRUE(RunUntil([&] { return !shot; }, 2));
     EXPECT_FALSE(Find<LevelRule>()->bubbleLost);
     EXPECT_THAT(hit, IsEmpty());
@@ -248,6 +255,28 @@ TEST_F(GunTest, NothingIsShotWhileTheNextStageIsLiftedIntoView)
     Aim(Towards(90));
     const auto shot = Fire(Red);
     EXPECT_EQ(Gun().emittedBubble(), shot);
+}
+
+TEST_F(GunTest, ALiftWithinTheStageFiresThoughTheViewIsEmpty)
+{
+    constexpr int rows = 41;
+    level->fieldSize.SetY(rows);
+    std::vector<std::string> tower;
+    for (int row = 0; row < rows; ++row)
+        tower.emplace_back(row % 2 ? "....R" : "....G");
+    Draw(tower);
+    Play();
+    // A large fall: everything in view goes, and what is left hangs above it.
+    for (int row = 0; row < 30; ++row)
+        At({4, row})->Hit();
+    const auto rule = Find<LevelRule>();
+    ASSERT_TRUE(RunUntil([&] { return rule->Has(LevelRule::State::Lifting); }));
+    ASSERT_FALSE(rule->HasBubblesIn(Find<LevelEdges>()->edge()));
+
+    Aim(Towards(90));
+    const auto shot = Fire(Red);
+    EXPECT_EQ(Gun().emittedBubble(), shot);
+    EXPECT_TRUE(rule->Has(LevelRule::State::Lifting));
 }
 
 TEST_F(GunTest, ClipOffersTwoColoursOfTheFieldAndSwapsThem)

@@ -97,20 +97,22 @@ TEST_F(KindsTest, MagnetPullsBubblesButNeverTheShot)
     Draw({"...GmG", "", "", "", "..G"});
     Play();
     const auto magnet = At({4, 12});
-    // Frozen with its stage, it pulls all the same.
-    for (const bool frozen : {false, true})
+    const auto stage = Context().GetAll<Bubble>(std::mem_fn(&Bubble::stageContent));
+    // Frozen with its stage, it pulls all the same, and from the first step on that finds a free body near it.
+    for (const bool frozen : {true, false})
     {
         SCOPED_TRACE(frozen);
-        magnet->FreezByEdge(frozen);
+        for (const auto& bubble : stage)
+            bubble->FreezByEdge(frozen);
         ASSERT_EQ(magnet->rigidbody2D->bodyType(), frozen ? BodyType::Static : BodyType::Dynamic);
+        RunFrames(3);
         const auto weightless = Spawn("Stone", Red, magnet->position() + Vector2{1.5f, -1.5f});
         weightless->bubbleBody->SetupForChunk();
         weightless->rigidbody2D->SetGravityScale(0);
-        RunFrames(2);
+        RunFrames();
         EXPECT_NEAR(weightless->rigidbody2D->velocity().angle(), 135, 2);
         weightless->Kill();
     }
-    magnet->FreezByEdge(false);
 
     Aim(Towards(88));
     const auto shot = Fire(Red);

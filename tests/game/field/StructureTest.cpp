@@ -24,6 +24,27 @@ protected:
     {
         Put(from, kind).GetVariable<BubbleTargetVariable>()->target = to;
     }
+
+    // The bubble at {7, 9} hangs from a balloon alone, with a stone on a rope below it that keeps the balloon from
+    // rising to the ceiling.
+    Ref<Balloon> PlayUnderABalloon()
+    {
+        Draw({".........RR", "", "", ".......g"});
+        Put({7, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
+        Put({7, 5}, "Stone");
+        Tie("Rope", {7, 9}, {7, 5});
+        Play();
+        return Find<Balloon>();
+    }
+
+    // A shot that no gun follows.
+    static std::shared_ptr<Bubble> Launch(Vector2 from)
+    {
+        const auto shot = Spawn("Bubble", Red, from);
+        shot->bubbleBody->SetupForBullet();
+        shot->rigidbody2D->SetVelocity({15, 0});
+        return shot;
+    }
 };
 
 TEST_F(StructureTest, LosingOneBubbleDropsExactlyWhatHungFromIt)
@@ -167,14 +188,10 @@ TEST_F(StructureTest, RopesAndBeamsHoldUntilAnEndIsGone)
 
 TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
 {
-    Draw({".........RR", "", "", ".......g"});
-    Put({7, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
-    // A rope from below keeps the balloon from rising to the ceiling.
-    Put({7, 5}, "Stone");
-    Tie("Rope", {7, 9}, {7, 5});
-    Play();
-    const auto balloon = Find<Balloon>();
+    const auto balloon = PlayUnderABalloon();
     EXPECT_NEAR(Distance(balloon->position(), At({7, 9})->position()), 1.5f * slotPitch, 0.03f);
+    // Its rope belongs to no space; the balloon takes it along when it goes.
+    EXPECT_EQ(LiveContext::globalContext()->Count<Rope>(), 1);
     int pops = 0;
     // The balloon is hit, and told of, before its load is let go.
     Role carrierAtPop = Role::Unknown;
@@ -184,9 +201,7 @@ TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
         carrierAtPop = At({7, 9})->role();
     });
 
-    const auto shot = Spawn("Bubble", Red, balloon->position() - Vector2{1.5f, 0.1f});
-    shot->bubbleBody->SetupForBullet();
-    shot->rigidbody2D->SetVelocity({15, 0});
+    const auto shot = Launch(balloon->position() - Vector2{1.5f, 0.1f});
     ASSERT_TRUE(RunUntil([&] { return pops > 0; }, 1));
     EXPECT_EQ(carrierAtPop, Role::Chunk);
     EXPECT_EQ(At({7, 5})->role(), Role::Falling);
@@ -199,6 +214,78 @@ TEST_F(StructureTest, ShotPopsABalloonInPassingAndItsLoadFalls)
     RunSeconds(1);
     EXPECT_FALSE(balloon);
     EXPECT_EQ(Context().Count<Rope>(), 0);
+    EXPECT_EQ(LiveContext::globalContext()->Count<Rope>(), 0);
+}
+
+TEST_F(StructureTest, ShotIntoABalloonThatIsGoingAlreadyStillPopsItAndLetsItsLoadFall)
+{
+    const auto balloon = PlayUnderABalloon();
+    int pops = 0;
+    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
+
+    // Hit by some other cause, it is on its way out with its skin still up.
+    ASSERT_TRUE(balloon->Hit());
+    Launch(balloon->position() - Vector2{0.6f, 0});
+    ASSERT_TRUE(RunUntil([&] { return pops > 0; }, 0.5f));
+    EXPECT_EQ(At({7, 5})->role(), Role::Falling);
+    RunSeconds(1);
+    EXPECT_EQ(pops, 1);
+}
+
+TEST_F(StructureTest, BalloonOfAFrozenStructureTakesUpWhereItWasWhenThawed)
+{
+    // Two bubbles that hang from their balloons alone, far enough apart to move alike, at rest under the ceiling.
+    Draw({"", "", "", ".g.......g"});
+    for (const int column : {1, 9})
+        Put({column, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
+    Play();
+    RunSeconds(4);
+    const auto balloons = Context().GetAll<Balloon>();
+    ASSERT_EQ(balloons.size(), 2u);
+    const Rigidbody* const frozenBody = balloons[0]->body->rigidbody2D().Get();
+    const auto rope = LiveContext::globalContext()->Get<Rope>(
+        [&](const Rope& each) { return !each.points().empty() && each.points().front().Get() == frozenBody; });
+    ASSERT_TRUE(rope);
+    const auto points = [&] {
+        std::vector<Vector2> found;
+        for (const auto& point : rope->points())
+            found.push_back(point->position());
+        return found;
+    };
+    const auto starts = [&] {
+        std::vector<Vector2> found;
+        for (const auto& balloon : balloons)
+            found.insert(found.end(), {balloon->position(), balloon->bubble->position()});
+        return found;
+    };
+
+    // As the view's edge does it: the bubble and its balloon, and the balloon's simulation with them. The rope keeps
+    // still with them, rather than sag from the bubble.
+    const std::vector<Vector2> before = points();
+    const std::vector<Vector2> start = starts();
+    const auto freeze = [&](bool value) {
+        balloons[0]->bubble->FreezByEdge(value);
+        balloons[0]->FreezByEdge(value);
+    };
+    freeze(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(frozenBody->simulated());
+    float sag = 0;
+    for (int i = 0; i < std::ssize(before); ++i)
+        sag = std::max(sag, Distance(points()[i], before[i]));
+    EXPECT_LT(sag, 0.0001f);
+    freeze(false);
+
+    // Thawed, it moves as the one that was never frozen.
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        RunFrames();
+        const std::vector<Vector2> now = starts();
+        for (int i = 0; i < 2; ++i)
+            largest = std::max(largest, Distance(now[i] - start[i], now[i + 2] - start[i + 2]));
+    }
+    EXPECT_LT(largest, 0.005f);
 }
 
 TEST_F(StructureTest, AimAndShotGoThroughOneOfTwoBalloons)
@@ -222,6 +309,35 @@ TEST_F(StructureTest, AimAndShotGoThroughOneOfTwoBalloons)
     RunSeconds(1);
     EXPECT_EQ(Context().Count<Balloon>(), 1);
     EXPECT_EQ(At({5, 7})->role(), Role::Chunk);
+}
+
+TEST_F(StructureTest, ShotThatSnapsRightAfterPoppingABalloonKeepsToItsSlot)
+{
+    Draw({"....GGG..R", "....gg", ".....r"});
+    Put({9, 12}, "Balloon");
+    Play();
+    const Vector2 aim = At({5, 10})->position() + Vector2{0.15f, 0};
+    // So little before the match that the shot snaps between the two times its motion is given back.
+    constexpr float lead = 0.2f;
+    const auto balloon = Find<Balloon>();
+    balloon->body->transform().SetPosition(aim - (aim - Gun().position()).normalized() * lead);
+    balloon->FreezByEdge(true);
+    int pops = 0;
+    Events().onBalloonHit.Add([&](Balloon&, Bubble&) { ++pops; });
+
+    Aim(aim);
+    const auto shot = Fire(Red);
+    ASSERT_TRUE(RunUntil([&] { return shot->role() == Role::Chunk; }, 2));
+    EXPECT_EQ(pops, 1);
+    // Given the shot's speed once it is jointed, it would swing out by more than half a slot.
+    const Vector2 snapped = shot->position();
+    float largest = 0;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        RunFrames();
+        largest = std::max(largest, Distance(shot->position(), snapped));
+    }
+    EXPECT_LT(largest, 0.05f);
 }
 
 TEST_F(StructureTest, MountThatIsKilledLetsGo)

@@ -65,7 +65,8 @@ TEST_F(StageTest, TheWallsFollowAFrameAfterTheContentIsComplete)
     level->slots.emplace_back(std::make_shared<HexaSlotDesign>(hexa{1, 12}))->AddContent(Design("Balloon"));
     LevelWorld::all() = LevelWorld::Group({level});
     LevelSpace::Start();
-    const auto isComplete = [] { return LevelSpace::Current() && LevelSpace::Current()->context()->Contains<Rope>(); };
+    // The balloon's rope, which belongs to no space, comes last.
+    const auto isComplete = [] { return LevelSpace::Current() && LiveContext::globalContext()->Contains<Rope>(); };
     const auto wall = [] { return LevelSpace::Current()->root->Find("Wall Left"); };
     ASSERT_TRUE(RunUntil(isComplete));
     EXPECT_FALSE(wall());
@@ -153,6 +154,10 @@ TEST_F(StageTest, WhatHangsBelowTheTrimLineIsCutOffAndCashed)
     Rect raised = edges->edge();
     raised.y = low->position().y - 0.1f * raised.height;
     edges->SetEdge(raised);
+    // It drops through the others as a slim body that, without joints, has no drag.
+    ASSERT_TRUE(RunUntil([&] { return low->role() == BubbleBody::Role::Falling; }, 1));
+    EXPECT_NEAR(low->bubbleBody->radius(), 0.057f, 0.0001f);
+    EXPECT_EQ(low->rigidbody2D->linearDrag(), 0);
     ASSERT_TRUE(RunUntil([&] { return !low; }, 3));
     EXPECT_EQ(Member<LevelRule>()->GetScore(), 10);
     EXPECT_TRUE(BubbleAt({0, 12}));

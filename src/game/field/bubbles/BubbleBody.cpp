@@ -97,6 +97,8 @@ void BubbleBody::SetupForTrimming()
 {
     bubble->BreakJoints();
     Apply(Role::Falling, Setup::Loose(trimmedRadius));
+    // Like any body left without joints, it falls without drag.
+    SetJointed(false);
 }
 
 Ref<CircleCollider> BubbleBody::circle() const

@@ -62,9 +62,8 @@ void BubbleGun::TryShoot()
     if (!activated || _swapping || !_currentBubble || _bubbleTrace.size() < 2 || LoadedStock() < 1)
         return;
     // While the next stage comes into view the view may hold nothing to meet, and a shot would only fall out and end
-    // the session. Only then is it held back, since that always ends.
-    const bool betweenStages = rule && (rule->Has(LevelRule::State::Lifting) || !rule->Has(LevelRule::State::OnLevel));
-    if (betweenStages && edges && !rule->HasBubblesIn(edges->edge()))
+    // the session. Only then is it held back, since that always ends; a lift within a stage fires.
+    if (rule && rule->BringsNextStage() && edges && !rule->HasBubblesIn(edges->edge()))
         return;
     inventory->Add(_currentClipContent, -1);
 
@@ -100,15 +99,12 @@ Coroutine BubbleGun::EmittedBubbleController()
             shot->Hit();
     });
 
-    for (Vector2 lastVelocity; isFollowed();)
+    // A shot burst by the deadline is still followed, on its course, until it has gone.
+    for (Vector2 lastVelocity; isFollowed(); co_yield nextFrame)
     {
-        if (shot->IsIntact())
-        {
-            KeepBelowVisibleTop();
-            KeepSpeed(lastVelocity);
-            lastVelocity = shot->rigidbody2D->velocity();
-        }
-        co_yield nextFrame;
+        KeepBelowVisibleTop();
+        KeepSpeed(lastVelocity);
+        lastVelocity = shot->rigidbody2D->velocity();
     }
     events().onBulletComplete();
 }

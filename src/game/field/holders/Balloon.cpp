@@ -48,7 +48,7 @@ void Balloon::OnAttachToBubble(Bubble& carrier)
 void Balloon::OnAllContentIsCreated()
 {
     if (attachedBubble && attachedBubble->rigidbody2D && rigidbody)
-        rope = AssetManager::Emit<Rope>(ropeName, context);
+        rope = AssetManager::Emit<Rope>(ropeName);
     if (!rope)
     {
         Kill();
@@ -83,9 +83,12 @@ void Balloon::UpdateFrame(Updater&)
         Hit();
         return;
     }
-    // While its structure is frozen the balloon keeps still too.
+    // While its structure is frozen the balloon keeps still too, and so does its rope, which would sag from the bubble.
     const Rigidbody& load = *attachedBubble->rigidbody2D;
-    rigidbody->SetSimulated(load.simulated() && load.bodyType() == BodyType::Dynamic);
+    const bool simulated = load.simulated() && load.bodyType() == BodyType::Dynamic;
+    rigidbody->SetSimulated(simulated);
+    if (rope)
+        rope->SetSimulated(simulated);
 }
 
 Coroutine Balloon::Destroying()
@@ -179,9 +182,9 @@ void Balloon::OnCollision2DEnter(const Collision& contact)
     striker->rigidbody2D->SetVelocity(motion);
     space->coroutine.Run(KeepMotion(striker, motion));
 
+    // One that is going already, cut or left without its bubble, is popped all the same, and told of.
     body->collider()->SetEnabled(false);
-    if (destroying() || !Hit())
-        return;
+    Hit();
     events().onBalloonHit(*this, *striker);
     // Only then does what hung from this balloon alone fall.
     if (const auto held = attachedBubble ? attachedBubble->chunk() : nullptr)

@@ -76,6 +76,15 @@ void Tie::Update()
     }
 }
 
+void Tie::SetSimulated(bool value) const
+{
+    for (const auto& segment : segments)
+    {
+        if (segment)
+            segment->SetSimulated(value);
+    }
+}
+
 void Tie::SetEnable(bool enable) const
 {
     if (distanceJoint)

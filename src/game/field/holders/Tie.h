@@ -18,6 +18,8 @@ class Tie : public SpaceMonitorObject
 {
 public:
     const std::vector<Handle<Rigidbody>>& points() const { return _points; }
+    // Its segments keep still, and keep what their joints hold, while its ends are out of the simulation.
+    void SetSimulated(bool value) const;
 
     void Describe(Fields& fields) override;
 

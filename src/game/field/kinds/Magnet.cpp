@@ -8,15 +8,6 @@
 namespace Hexpop
 {
 
-namespace
-{
-
-// A free body would have to move at more than 18 units a second to cross the look-ahead in the quiet steps.
-constexpr float frozenLookAhead = 3;
-constexpr int frozenQuietSteps = 10;
-
-}
-
 void Magnet::Serialize(Writer& writer) const
 {
     Stone::Serialize(writer);
@@ -45,13 +36,6 @@ void Magnet::OnAddToSpace(Space& space)
     };
 }
 
-void Magnet::FreezByEdge(bool value)
-{
-    Stone::FreezByEdge(value);
-    if (const auto magnetism = body ? body->object().Get<Magnetism>() : nullptr)
-        magnetism->Recheck();
-}
-
 void Magnetism::Describe(Fields& fields)
 {
     BaseBehaviour::Describe(fields);
@@ -65,27 +49,17 @@ void Magnetism::FixedUpdate()
     if (!own || !own->simulated() || radius <= 0)
         return;
 
-    // A tall stage may hold dozens of frozen magnets among frozen bubbles, which no force moves. Such a magnet looks a
-    // little further, and then not again until a free body could have come from there into its reach.
-    const bool frozen = own->bodyType() == BodyType::Static;
-    if (frozen && quietSteps > 0)
-    {
-        --quietSteps;
-        return;
-    }
-
+    // No force moves a frozen body, and a tall stage holds dozens of magnets among frozen bubbles: only what is free is
+    // looked at, at every step, so that nothing just let go near a magnet goes unpulled.
     const Vector2 center = own->position();
-    bool freeNear = false;
-    for (const auto& near : Physics::OverlapCircle(center, frozen ? radius + frozenLookAhead : radius))
+    for (const auto& near : Physics::OverlapCircle(center, radius, true))
     {
         Rigidbody* const other = near->rigidbody().Get();
         if (!other || (filter && !filter(*other)))
             continue;
-        freeNear = freeNear || other->bodyType() == BodyType::Dynamic;
         const Vector2 offset = center - other->position();
         other->AddForce(offset * (power * Clamp01(1 - offset.magnitude() / radius)));
     }
-    quietSteps = frozen && !freeNear ? frozenQuietSteps : 0;
 }
 
 }

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnAddToSpace(Space& space) override;
-    void FreezByEdge(bool value) override;
 };
 
 // Pulls the bodies within `radius` that pass the filter: as a spring close by, and not at all at the rim.
@@ -25,8 +24,6 @@ class Magnetism final : public BaseBehaviour
 {
 public:
     void Describe(Fields& fields) override;
-    // Bodies around may have changed from frozen to free: the next step looks again.
-    void Recheck() { quietSteps = 0; }
 
     float radius = 3;
     float power = 1;
@@ -34,9 +31,6 @@ public:
 
 private:
     void FixedUpdate() override;
-
-    // While the magnet is frozen and nothing free is near: the steps it still skips.
-    int quietSteps = 0;
 };
 
 }

@@ -37,6 +37,8 @@ public:
 
     State GetState() const { return static_cast<State>(state); }
     bool Has(State flag) const { return (state & static_cast<int>(flag)) != 0; }
+    // From the end of a stage until the lift that follows has brought the next one into view.
+    bool BringsNextStage() const { return !Has(State::OnLevel) || liftingNextStage; }
 
     int GetScore() const { return score; }
     int GetScoreMultiplier() const { return scoreMultiplier; }
@@ -93,6 +95,8 @@ private:
     Coroutine AnimateScore();
 
     int state = 0;
+    // Lifts within a stage leave it clear.
+    bool liftingNextStage = false;
     int score = 0;
     int scoreMultiplier = 1;
     bool bestScoreReached = false;

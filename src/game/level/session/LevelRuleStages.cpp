@@ -85,7 +85,8 @@ Coroutine LevelRule::Lifting()
         if (!check->GetAccess())
             continue;
 
-        if (!HasBubblesIn(edges->globalRect()))
+        const bool completed = !HasBubblesIn(edges->globalRect());
+        if (completed)
         {
             co_yield CompleteLevel(edges);
             if (field->failed())
@@ -96,7 +97,11 @@ Coroutine LevelRule::Lifting()
         }
 
         if (const auto target = edges->GetActualEdge(); target && target->y > edges->edge().y + minLiftHeight)
+        {
+            liftingNextStage = completed;
             co_yield Lift(edges, *target);
+            liftingNextStage = false;
+        }
     }
 }
 
