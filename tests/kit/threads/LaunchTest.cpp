@@ -137,7 +137,8 @@ TEST_F(LaunchTest, ARoutineGivenBackRunsAfterTheCoresOwnAndWhatItStartsGoesOnInT
     const auto at = [&](std::string_view name) {
         return std::ranges::find(steps, name, &std::pair<std::string, int>::first);
     };
-    RunUntil([&] { return at("started 2") != steps.end(); });
+    // To the launch's end too, by which its worker has been joined.
+    RunUntil([&] { return at("started 2") != steps.end() && OnLaunch::IsDone(); });
 
     ASSERT_NE(at("logic"), steps.begin());
     const auto [before, frameBefore] = *(at("logic") - 1);
