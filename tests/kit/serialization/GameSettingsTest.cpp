@@ -1,6 +1,7 @@
 #include "kit/serialization/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
@@ -254,6 +255,37 @@ TEST_F(GameSettingsTest, AKillWhileSavingLeavesTheOldFileOrTheNew)
     RecordProperty("killsInMidWrite", killsInMidWrite);
     EXPECT_GT(killsInMidWrite, 0);
     EXPECT_FALSE(fs::exists(path.string() + ".bad"));
+}
+
+// A restore from a backup while the game runs moves the folder aside and puts a copy in its place, where another copy
+// of the game may then start.
+TEST_F(GameSettingsTest, NothingIsSavedIntoAFolderThatAnotherCopyHolds)
+{
+    Folders::HoldData();
+    const Ref<Purse> purse = Start();
+    const TemporaryFolder backups;
+    fs::rename(dataFolder, backups.path() / "aside");
+    fs::copy(backups.path() / "aside", dataFolder, fs::copy_options::recursive);
+    const fs::path lockFile = dataFolder / ".lock";
+    const int otherCopy = open(lockFile.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+
+    int told = 0;
+    GameSettings::Load().onSavingFails.Add([&told] { ++told; });
+    SetCoins(purse, 6);
+    RunSeconds(12);
+    EXPECT_EQ(StoredCoins(), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The data folder " + dataFolder.string() +
+                                                    " is in use by another copy of the game")));
+    EXPECT_EQ(told, 1);
+
+    // Once the other copy has ended, this one holds the folder before it saves there.
+    close(otherCopy);
+    RunSeconds(6);
+    EXPECT_EQ(StoredCoins(), 6);
+    const int later = open(lockFile.c_str(), O_RDONLY);
+    EXPECT_NE(flock(later, LOCK_EX | LOCK_NB), 0);
+    close(later);
 }
 
 TEST_F(GameSettingsTest, AModuleThatFailsToWriteFailsTheSave)
