@@ -360,6 +360,34 @@ TEST_F(GameSettingsTest, AHugeFileIsDamagedUnreadAndWhatAKillLeftIsRemoved)
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
 }
 
+// What is beside the file that a link leads to is not the game's, until that file has been read as a save.
+TEST_F(GameSettingsTest, ThroughALinkNothingIsTouchedBesideAFileThatIsNoSave)
+{
+    const fs::path documents = dataFolder / "documents";
+    fs::create_directories(documents);
+    const std::pair<std::string, bool> cases[] = {
+        {Encrypted("{modules:{{type:Purse, coins:5}}}"), true},
+        {"my notes", false},
+    };
+    for (const auto& [content, isASave] : cases)
+    {
+        Files::Replace(documents / "notes.txt", content);
+        Files::Replace(documents / "notes.txt.tmp", "a draft");
+        fs::create_symlink("documents/notes.txt", path);
+
+        EXPECT_EQ(Open()->isDirty(), !isASave);
+        EXPECT_EQ(fs::exists(documents / "notes.txt.tmp"), !isASave) << content;
+        EXPECT_EQ(Files::Read(documents / "notes.txt"), content);
+        if (!isASave)
+        {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is kept as GameSettings.zs.bad")));
+            EXPECT_EQ(Files::Read(documents / "notes.txt.tmp"), "a draft");
+            EXPECT_TRUE(fs::is_symlink(path.string() + ".bad"));
+        }
+        fs::remove(path);
+    }
+}
+
 TEST_F(GameSettingsTest, AFileThatCannotBeSetAsideIsNotReplaced)
 {
     // A file name has at most 255 bytes: here ".tmp" and ".bad" fit, but ".bad.2" does not.
