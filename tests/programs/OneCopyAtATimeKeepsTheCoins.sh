@@ -58,6 +58,11 @@ until held; do sleep 0.1; done
 kept_out robot
 kept_out robot --services sandbox
 kept_out env SDL_VIDEODRIVER=offscreen "$build/hexpop" --data-dir "$folder/."
+# A lock needs no more than reading, so a lock file left read-only, as a backup tool may leave it, keeps a player out
+# all the same. Root passes over file modes unless it gives up the rights to.
+chmod a-w "$folder/.lock"
+((EUID != 0)) || player=(setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-dac_override,-dac_read_search)
+kept_out "${player[@]}" "$build/hexpop-autoplay" --data-dir "$folder" --skip-tutorial --max-levels 1
 kill $holder
 wait $holder || true
 

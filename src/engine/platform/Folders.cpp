@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
@@ -109,10 +110,63 @@ constexpr const char* lockName = ".lock";
 
 struct HeldFolder
 {
+    std::mutex mutex;
+    // Empty until the folder is held. A folder that could not be written is still named, to be held once it can.
     fs::path folder;
     // Open until the process ends, which lets go of the lock.
     int lock = -1;
+    // Which file is locked, to know it from one that a restore from a backup put in its place.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
+
+// Takes the lock on the folder's lock file, in place of any lock held before.
+void Take(HeldFolder& held, const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::path path = folder / lockName;
+    // A lock needs no more than reading, so that a lock file left read-only serves as well. A link is never followed,
+    // since only the folder's own file keeps other copies out of it; nor does anything but a file make a lock.
+    const int lock = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int openError = errno;
+    const auto notAFile = [&] {
+        return std::runtime_error(fmt::format("The data folder {} cannot be locked, since {} is not a plain file",
+                                              folder.string(), path.string()));
+    };
+    if (lock < 0)
+    {
+        if (openError == ELOOP || openError == EISDIR)
+            throw notAFile();
+        // Nothing is saved where nothing can be written, so there is nothing to lose.
+        if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+        {
+            held.folder = folder;
+            return;
+        }
+        throw std::runtime_error(fmt::format("The data folder {} cannot be locked, since {} cannot be opened: {}",
+                                             folder.string(), path.string(), std::strerror(openError)));
+    }
+    struct stat status{};
+    if (fstat(lock, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        close(lock);
+        throw notAFile();
+    }
+    // A file system without locks has to do without.
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    {
+        close(lock);
+        throw std::runtime_error(
+            fmt::format("The data folder {} is in use by another copy of the game", folder.string()));
+    }
+    if (held.lock >= 0)
+        close(held.lock);
+    held.folder = folder;
+    held.lock = lock;
+    held.device = status.st_dev;
+    held.inode = status.st_ino;
+}
 
 }
 
@@ -169,25 +223,23 @@ void CheckData()
 void HoldData()
 {
     auto& held = ProcessWide<HeldFolder>();
+    const std::scoped_lock lock(held.mutex);
     const fs::path folder = fs::absolute(Data());
-    if (held.lock >= 0 && held.folder == folder)
-        return;
+    if (held.lock < 0 || held.folder != folder)
+        Take(held, folder);
+}
 
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const int lock = open((folder / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (lock < 0)
+void KeepHoldingData()
+{
+    auto& held = ProcessWide<HeldFolder>();
+    const std::scoped_lock lock(held.mutex);
+    if (held.folder.empty())
         return;
-    // A file system without locks has to do without.
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-    {
-        close(lock);
-        throw std::runtime_error(
-            fmt::format("The data folder {} is in use by another copy of the game", folder.string()));
-    }
-    if (held.lock >= 0)
-        close(held.lock);
-    held = {folder, lock};
+    struct stat status{};
+    const bool same = lstat((held.folder / lockName).c_str(), &status) == 0 && status.st_dev == held.device &&
+                      status.st_ino == held.inode;
+    if (held.lock < 0 || !same)
+        Take(held, held.folder);
 }
 
 }

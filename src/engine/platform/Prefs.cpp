@@ -141,10 +141,11 @@ void Save()
         return;
     try
     {
+        Folders::KeepHoldingData();
         Files::Replace(FilePath(), ToYaml(*prefs.values));
         prefs.dirty = false;
     }
-    catch (const std::system_error& error)
+    catch (const std::exception& error)
     {
         prefs.nextAttempt = Clock::Now() + retrySeconds;
         Log::ErrorOnce(error.what());

@@ -172,7 +172,11 @@ void GameSettings::StartWriting(std::launch policy)
 {
     try
     {
-        auto write = file.PrepareWrite(*this);
+        // On the writer's thread, right before the file is replaced, so that the folder checked is the one written.
+        auto write = [replace = file.PrepareWrite(*this)] {
+            Folders::KeepHoldingData();
+            replace();
+        };
         writing = policy == std::launch::async ? writingThread->Start(std::move(write))
                                                : std::async(policy, std::move(write));
         _isDirty = false;

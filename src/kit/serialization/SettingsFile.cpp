@@ -24,11 +24,15 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool SettingsFile::ReadInto(ISerializable& target)
 {
-    Files::RemoveLeftovers(path, Files::Links::FollowedToAFile);
+    // What is beside the file's own name is ours. A link may lead to any file, and what is beside that one is touched
+    // only once the file has been read as a save.
+    Files::RemoveLeftovers(path);
     damage = Read(target);
     const bool whole = !damage;
     if (damage)
         Guarded([this] { SetAside(); });
+    else
+        Files::RemoveLeftovers(path, Files::Links::FollowedToAFile);
     return whole;
 }
 

@@ -111,6 +111,7 @@ Coroutine DebugAnalyticsIntegration::DirtyChecker()
         if (events.isDirty && gate.GetAccess())
         {
             events.isDirty = false;
+            Folders::KeepHoldingData();
             Files::Replace(file(), Serializator::ToTextData(events));
         }
         co_yield nextFrame;

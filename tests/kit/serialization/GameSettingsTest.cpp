@@ -1,6 +1,7 @@
 #include "kit/serialization/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
@@ -256,6 +257,37 @@ TEST_F(GameSettingsTest, AKillWhileSavingLeavesTheOldFileOrTheNew)
     EXPECT_FALSE(fs::exists(path.string() + ".bad"));
 }
 
+// A restore from a backup while the game runs moves the folder aside and puts a copy in its place, where another copy
+// of the game may then start.
+TEST_F(GameSettingsTest, NothingIsSavedIntoAFolderThatAnotherCopyHolds)
+{
+    Folders::HoldData();
+    const Ref<Purse> purse = Start();
+    const TemporaryFolder backups;
+    fs::rename(dataFolder, backups.path() / "aside");
+    fs::copy(backups.path() / "aside", dataFolder, fs::copy_options::recursive);
+    const fs::path lockFile = dataFolder / ".lock";
+    const int otherCopy = open(lockFile.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+
+    int told = 0;
+    GameSettings::Load().onSavingFails.Add([&told] { ++told; });
+    SetCoins(purse, 6);
+    RunSeconds(12);
+    EXPECT_EQ(StoredCoins(), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The data folder " + dataFolder.string() +
+                                                    " is in use by another copy of the game")));
+    EXPECT_EQ(told, 1);
+
+    // Once the other copy has ended, this one holds the folder before it saves there.
+    close(otherCopy);
+    RunSeconds(6);
+    EXPECT_EQ(StoredCoins(), 6);
+    const int later = open(lockFile.c_str(), O_RDONLY);
+    EXPECT_NE(flock(later, LOCK_EX | LOCK_NB), 0);
+    close(later);
+}
+
 TEST_F(GameSettingsTest, AModuleThatFailsToWriteFailsTheSave)
 {
     const Ref<Purse> purse = Start();
@@ -326,6 +358,34 @@ TEST_F(GameSettingsTest, AHugeFileIsDamagedUnreadAndWhatAKillLeftIsRemoved)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be read in full (it holds more than")));
     EXPECT_EQ(fs::file_size(path.string() + ".bad"), std::uintmax_t{1} << 40);
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+}
+
+// What is beside the file that a link leads to is not the game's, until that file has been read as a save.
+TEST_F(GameSettingsTest, ThroughALinkNothingIsTouchedBesideAFileThatIsNoSave)
+{
+    const fs::path documents = dataFolder / "documents";
+    fs::create_directories(documents);
+    const std::pair<std::string, bool> cases[] = {
+        {Encrypted("{modules:{{type:Purse, coins:5}}}"), true},
+        {"my notes", false},
+    };
+    for (const auto& [content, isASave] : cases)
+    {
+        Files::Replace(documents / "notes.txt", content);
+        Files::Replace(documents / "notes.txt.tmp", "a draft");
+        fs::create_symlink("documents/notes.txt", path);
+
+        EXPECT_EQ(Open()->isDirty(), !isASave);
+        EXPECT_EQ(fs::exists(documents / "notes.txt.tmp"), !isASave) << content;
+        EXPECT_EQ(Files::Read(documents / "notes.txt"), content);
+        if (!isASave)
+        {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is kept as GameSettings.zs.bad")));
+            EXPECT_EQ(Files::Read(documents / "notes.txt.tmp"), "a draft");
+            EXPECT_TRUE(fs::is_symlink(path.string() + ".bad"));
+        }
+        fs::remove(path);
+    }
 }
 
 TEST_F(GameSettingsTest, AFileThatCannotBeSetAsideIsNotReplaced)

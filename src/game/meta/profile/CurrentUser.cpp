@@ -28,6 +28,7 @@ std::shared_ptr<CurrentUser> CurrentUser::Load()
 
 void CurrentUser::Save() const
 {
+    Folders::KeepHoldingData();
     Files::Replace(UserFile(), Serializator::ToTextData(*this));
     Log::Info("User saved: ({0})", UserFile().string());
 }
