@@ -65,6 +65,41 @@ TEST_F(GamesServiceTest, OnlyASilentSignInIsRememberedAndSigningOutForgetsIt)
     EXPECT_EQ(Prefs::GetInt("canLogInKey"), 0);
 }
 
+// The outcome is told while the sign-in is still under way, so what is asked for then is refused.
+TEST_F(GamesServiceTest, ASignInOrOutAskedForAsTheOutcomeIsToldIsRefused)
+{
+    LaunchToMenu(sandbox, [] { Prefs::SetInt("sandbox.account", 1); });
+    const auto manager = MyGoogleManager::Instance();
+    const auto turnAround = [&] {
+        return manager->OnCbangeLogin.Add([&](bool signedIn) {
+            if (signedIn)
+                manager->SignOutFlow();
+            else
+                manager->SignInNoSilent();
+        });
+    };
+    const EventToken turning = turnAround();
+    manager->SignInFlow();
+    RunSeconds(1);
+    EXPECT_TRUE(IsSignedIn()) << "silently";
+    manager->OnCbangeLogin.Remove(turning);
+    manager->SignOutFlow();
+    RunSeconds(1);
+    ASSERT_FALSE(IsSignedIn());
+
+    turnAround();
+    manager->SignInNoSilent();
+    RunSeconds(1);
+    ASSERT_TRUE(PressText("Cancel"));
+    RunSeconds(1);
+    EXPECT_FALSE(IsSheetUp()) << "declined";
+    manager->SignInNoSilent();
+    RunSeconds(1);
+    ASSERT_TRUE(PressText("Sign in"));
+    RunSeconds(1);
+    EXPECT_TRUE(IsSignedIn()) << "with the dialog";
+}
+
 TEST_F(GamesServiceTest, TheLeaderboardOpensOnceTheSignInItAskedForHasSucceeded)
 {
     LaunchToMenu(sandbox);
