@@ -118,7 +118,7 @@ TEST_F(GamesServiceTest, ABetterScoreShowsWhomItOvertookOrElseANewRecord)
     const auto ranking = RankingSystem::Instance();
     ranking->SubmitScore(400);
     EXPECT_EQ(DisplayFor(3500), "rank-up");
-    EXPECT_EQ(Logged("ISubmitRotine isSuccess"), 1) << "the second submission cancels the first";
+    EXPECT_EQ(Logged("LoadPlayerCenteredScores"), 1) << "the second submission cancels the first";
     EXPECT_EQ(ranking->myRankLbl->text(), "4");
     EXPECT_EQ(ranking->otherRankLbl->text(), "5");
     EXPECT_EQ(ranking->otherNameLbl->text(), "Test Regular");
@@ -135,6 +135,33 @@ TEST_F(GamesServiceTest, ABetterScoreShowsWhomItOvertookOrElseANewRecord)
     ranking->curRank.reset();
     EXPECT_EQ(DisplayFor(9000), "");
     EXPECT_EQ(ranking->curRank.value().rank, 3);
+}
+
+// A submission stopped by the next one, while it waits for each of its answers in turn.
+TEST_F(GamesServiceTest, EveryAnswerToASubmissionIsLoggedEvenOnceTheNextHasStoppedIt)
+{
+    LaunchSignedIn();
+    struct Case
+    {
+        // The answer that it has had when it is stopped, and the one that it waits for then.
+        const char* had;
+        const char* waitsFor;
+    };
+    const Case cases[]{{"", "ISubmitRotine isSuccess 1 "},
+                       {"ISubmitRotine isSuccess 1 ", "LoadPlayerCenteredScores"},
+                       {"LoadPlayerCenteredScores", "ISubmitRotine  3 success"}};
+    int score = 4000;
+    for (const auto& [had, waitsFor] : cases)
+    {
+        const int before = Logged(waitsFor);
+        const int heard = Logged(had);
+        RankingSystem::Instance()->SubmitScore(score += 100);
+        // Its answers come in the global routines of a frame, before it goes on in its own.
+        ASSERT_TRUE(!*had || RunUntil([&] { return Logged(had) > heard; }));
+        RankingSystem::Instance()->SubmitScore(score += 100);
+        RunSeconds(5);
+        EXPECT_EQ(Logged(waitsFor) - before, 2) << waitsFor;
+    }
 }
 
 TEST_F(GamesServiceTest, OfflineNobodyIsSignedInOrRanked)
