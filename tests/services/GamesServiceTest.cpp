@@ -65,6 +65,41 @@ TEST_F(GamesServiceTest, OnlyASilentSignInIsRememberedAndSigningOutForgetsIt)
     EXPECT_EQ(Prefs::GetInt("canLogInKey"), 0);
 }
 
+// The outcome is told while the sign-in is still under way, so what is asked for then is refused.
+TEST_F(GamesServiceTest, ASignInOrOutAskedForAsTheOutcomeIsToldIsRefused)
+{
+    LaunchToMenu(sandbox, [] { Prefs::SetInt("sandbox.account", 1); });
+    const auto manager = MyGoogleManager::Instance();
+    const auto turnAround = [&] {
+        return manager->OnCbangeLogin.Add([&](bool signedIn) {
+            if (signedIn)
+                manager->SignOutFlow();
+            else
+                manager->SignInNoSilent();
+        });
+    };
+    const EventToken turning = turnAround();
+    manager->SignInFlow();
+    RunSeconds(1);
+    EXPECT_TRUE(IsSignedIn()) << "silently";
+    manager->OnCbangeLogin.Remove(turning);
+    manager->SignOutFlow();
+    RunSeconds(1);
+    ASSERT_FALSE(IsSignedIn());
+
+    turnAround();
+    manager->SignInNoSilent();
+    RunSeconds(1);
+    ASSERT_TRUE(PressText("Cancel"));
+    RunSeconds(1);
+    EXPECT_FALSE(IsSheetUp()) << "declined";
+    manager->SignInNoSilent();
+    RunSeconds(1);
+    ASSERT_TRUE(PressText("Sign in"));
+    RunSeconds(1);
+    EXPECT_TRUE(IsSignedIn()) << "with the dialog";
+}
+
 TEST_F(GamesServiceTest, TheLeaderboardOpensOnceTheSignInItAskedForHasSucceeded)
 {
     LaunchToMenu(sandbox);
@@ -83,7 +118,7 @@ TEST_F(GamesServiceTest, ABetterScoreShowsWhomItOvertookOrElseANewRecord)
     const auto ranking = RankingSystem::Instance();
     ranking->SubmitScore(400);
     EXPECT_EQ(DisplayFor(3500), "rank-up");
-    EXPECT_EQ(Logged("ISubmitRotine isSuccess"), 1) << "the second submission cancels the first";
+    EXPECT_EQ(Logged("LoadPlayerCenteredScores"), 1) << "the second submission cancels the first";
     EXPECT_EQ(ranking->myRankLbl->text(), "4");
     EXPECT_EQ(ranking->otherRankLbl->text(), "5");
     EXPECT_EQ(ranking->otherNameLbl->text(), "Test Regular");
@@ -100,6 +135,33 @@ TEST_F(GamesServiceTest, ABetterScoreShowsWhomItOvertookOrElseANewRecord)
     ranking->curRank.reset();
     EXPECT_EQ(DisplayFor(9000), "");
     EXPECT_EQ(ranking->curRank.value().rank, 3);
+}
+
+// A submission stopped by the next one, while it waits for each of its answers in turn.
+TEST_F(GamesServiceTest, EveryAnswerToASubmissionIsLoggedEvenOnceTheNextHasStoppedIt)
+{
+    LaunchSignedIn();
+    struct Case
+    {
+        // The answer that it has had when it is stopped, and the one that it waits for then.
+        const char* had;
+        const char* waitsFor;
+    };
+    const Case cases[]{{"", "ISubmitRotine isSuccess 1 "},
+                       {"ISubmitRotine isSuccess 1 ", "LoadPlayerCenteredScores"},
+                       {"LoadPlayerCenteredScores", "ISubmitRotine  3 success"}};
+    int score = 4000;
+    for (const auto& [had, waitsFor] : cases)
+    {
+        const int before = Logged(waitsFor);
+        const int heard = Logged(had);
+        RankingSystem::Instance()->SubmitScore(score += 100);
+        // Its answers come in the global routines of a frame, before it goes on in its own.
+        ASSERT_TRUE(!*had || RunUntil([&] { return Logged(had) > heard; }));
+        RankingSystem::Instance()->SubmitScore(score += 100);
+        RunSeconds(5);
+        EXPECT_EQ(Logged(waitsFor) - before, 2) << waitsFor;
+    }
 }
 
 TEST_F(GamesServiceTest, OfflineNobodyIsSignedInOrRanked)

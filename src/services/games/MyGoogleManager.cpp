@@ -138,8 +138,9 @@ void MyGoogleManager::OnSilentSignIn(const GamesStatus& status)
 {
     if (status.IsSuccess())
     {
-        isProcess = false;
+        // Told while still under way, so a sign-out asked for by a listener is refused.
         SetLogIn(true);
+        isProcess = false;
         Log::Info("SignInFlow SilentSignIn Succeeded");
         SetAutoLogIn(true);
         return;
@@ -155,9 +156,9 @@ void MyGoogleManager::SignInWithDialog(const char* statusLine, const char* succe
         if (!self)
             return;
         Log::Info("{}{}", statusLine, status.name);
-        self->isProcess = false;
         self->SetLogIn(status.IsSuccess());
         Log::Write(LogType::Info, status.IsSuccess() ? successLine : failureLine + status.message);
+        self->isProcess = false;
     });
 }
 

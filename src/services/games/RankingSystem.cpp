@@ -182,29 +182,37 @@ Coroutine RankingSystem::ISubmitRotine(std::int64_t score)
     Log::Info("ISubmitRotine  Start  ");
     ShowMyself();
 
+    // Each answer is logged, and the page kept, as it comes: a later submission that has stopped this routine by then
+    // does not hide it.
     const Reply<GamesStatus> submitted;
-    Services::games().SubmitScore(leaderboardsId, score, "Tag", submitted.Receiver());
+    Services::games().SubmitScore(leaderboardsId, score, "Tag", submitted.Receiver([score](const GamesStatus& status) {
+        Log::Info("{}{}", status.IsSuccess() ? "ISubmitRotine isSuccess 1 " : "ISubmitRotine failed 1 ", score);
+    }));
     co_yield submitted;
-    Log::Info("{}{}", submitted->IsSuccess() ? "ISubmitRotine isSuccess 1 " : "ISubmitRotine failed 1 ", score);
     if (!submitted->IsSuccess())
         co_return;
 
-    const Reply<GamesResult<std::vector<LeaderboardScore>>> page;
-    Services::games().LoadPlayerCenteredScores(leaderboardsId, centeredScoreCount, page.Receiver());
+    using Page = GamesResult<std::vector<LeaderboardScore>>;
+    const Reply<Page> page;
+    Services::games().LoadPlayerCenteredScores(
+        leaderboardsId, centeredScoreCount, page.Receiver([self = Ref(this)](const Page& loaded) {
+            if (self)
+                self->lScores = loaded.IsSuccess() ? loaded.value : std::vector<LeaderboardScore>();
+            Log::Write(LogType::Info,
+                       loaded.IsSuccess()
+                           ? "LoadPlayerCenteredScores   ------------------------------------------------"
+                           : "ISubmitRotine  2 failed ");
+        }));
     co_yield page;
     if (!page->IsSuccess())
-    {
-        lScores.clear();
-        Log::Info("ISubmitRotine  2 failed ");
         co_return;
-    }
-    lScores = page->value;
-    Log::Info("LoadPlayerCenteredScores   ------------------------------------------------");
 
     const Reply<GamesResult<LeaderboardScore>> mine;
-    Services::games().LoadCurrentPlayerScore(leaderboardsId, mine.Receiver());
+    Services::games().LoadCurrentPlayerScore(
+        leaderboardsId, mine.Receiver([](const GamesResult<LeaderboardScore>& loaded) {
+            Log::Write(LogType::Info, loaded.IsSuccess() ? "ISubmitRotine  3 success " : "ISubmitRotine  3 failed ");
+        }));
     co_yield mine;
-    Log::Write(LogType::Info, mine->IsSuccess() ? "ISubmitRotine  3 success " : "ISubmitRotine  3 failed ");
     if (mine->IsSuccess() && TakeRank(RankOf(mine->value)))
         co_yield ISetNewRankInfo();
 }

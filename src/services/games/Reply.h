@@ -15,10 +15,15 @@ template <class T>
 class Reply final : public IRoutine
 {
 public:
-    // The callback to hand to the service.
-    std::function<void(const T&)> Receiver() const
+    // The callback to hand to the service. `heard` runs as the answer comes, also when the routine that asked has been
+    // stopped by then.
+    std::function<void(const T&)> Receiver(std::function<void(const T&)> heard = {}) const
     {
-        return [answer = answer](const T& value) { *answer = value; };
+        return [answer = answer, heard = std::move(heard)](const T& value) {
+            *answer = value;
+            if (heard)
+                heard(value);
+        };
     }
 
     bool MoveNext() override { return !answer->has_value(); }

@@ -7,6 +7,7 @@
 #include "game/field/obstacles/ObstaclePolygon.h"
 #include "game/meta/missions/tasks/ContactTasks.h"
 #include "kit/serialization/Serializator.h"
+#include "kit/utilities/effects/NodeEffect.h"
 
 namespace Hexpop
 {
@@ -134,13 +135,43 @@ TEST_F(KindsTest, RainbowTakesAnyColourAndSuperTakesAnyGroup)
     EXPECT_THAT(hit, testing::Contains(hexa{8, 12}));
 }
 
-TEST_F(KindsTest, RainbowBombStrikesThreeOthers)
+// The bomb, and whatever pops with it, may be struck too.
+class RainbowBombTest : public FieldTest
 {
-    Draw({".GGGGGGGGGG", "....%r"});
-    Play();
-    Shoot(Red, hexa{5, 11});
-    RunSeconds(2);
-    EXPECT_EQ(hit.size(), 2u + 3u);
+protected:
+    // A mounted bomb, in the top row beside the given ones; there is the bubble in the corner too.
+    void PlayWithBomb(const std::string& besides)
+    {
+        Draw({"....%" + besides});
+        Put({4, 12}, "Mount");
+        Play();
+    }
+
+    // They all set off in the frame of the pop.
+    static int Strikes()
+    {
+        int most = 0;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            RunFrames();
+            most = std::max(most, Context().Count<NodeEffect>());
+        }
+        return most;
+    }
+};
+
+TEST_F(RainbowBombTest, StrikesThreeOfItsChunkAndTheField)
+{
+    PlayWithBomb("R");
+    Shoot(Red, hexa{5, 12});
+    EXPECT_EQ(Strikes(), 3);
+}
+
+TEST_F(RainbowBombTest, StrikesFewerWhenFewerAreLeft)
+{
+    PlayWithBomb("");
+    At({4, 12})->Hit();
+    EXPECT_EQ(Strikes(), 2);
 }
 
 TEST_F(KindsTest, StrikeOnABubbleThatIsGoneDoesNothing)

@@ -136,14 +136,15 @@ TEST_F(LifeTest, IsOfferedOnlyLowAnchorsAndOnlyToALowStock)
     EXPECT_THAT(life->GetAnchorReaction(anchors).value().anchors, testing::ElementsAre(anchors[0]));
 }
 
-// Takes any anchor, for a stone.
+// Takes any anchor, for a stone, and notes how many it was offered.
 class Provider final : public Obstacle, public IAnchorReactionProvider
 {
 public:
-    explicit Provider(float chance) : chance(chance) {}
+    Provider(float chance, std::vector<std::size_t>& offers) : chance(chance), offers(offers) {}
 
     std::optional<AnchorReaction> GetAnchorReaction(const Anchors& anchors) const override
     {
+        offers.push_back(anchors.size());
         return AnchorReaction{chance, anchors};
     }
     std::shared_ptr<HexaSlotContent> Emit(const Anchor&) const override
@@ -156,22 +157,26 @@ public:
 
 private:
     float chance;
+    std::vector<std::size_t>& offers;
 };
 
-TEST_F(LifeTest, EachAnchorGoesToTheFirstProviderWhoseChanceComesUp)
+TEST_F(LifeTest, EachAnchorGoesToTheFirstProviderWhoseChanceComesUpAndEveryProviderIsAsked)
 {
     Put({3, 10}, "Anchor");
     Put({7, 10}, "Anchor");
     Play();
     auto& library = BubbleLevelContent::storage().items();
+    std::vector<std::size_t> offers;
     for (const float chance : {3.f, 2.f, 0.f, 1.f})
-        library.insert(library.begin(), std::make_shared<Provider>(chance));
+        library.insert(library.begin(), std::make_shared<Provider>(chance, offers));
 
     const Anchors anchors = Context().GetAll<Anchor>();
     const auto placed = Find<AnchorReactor>()->GetReactions(anchors);
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0]->name, std::to_string(1.f));
     EXPECT_EQ(placed[1]->name, std::to_string(2.f));
+    // The last is asked all the same, with none left.
+    EXPECT_THAT(offers, testing::ElementsAre(2u, 1u, 1u, 0u));
     for (const auto& anchor : anchors)
         EXPECT_EQ(At(anchor->coordinate)->position(), anchor->position());
 }

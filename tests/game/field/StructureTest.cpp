@@ -1,5 +1,6 @@
 #include "FieldTest.h"
 
+#include "engine/physics/Collider.h"
 #include "game/field/Measures.h"
 #include "game/field/holders/Balloon.h"
 #include "game/field/holders/BubbleMount.h"
@@ -231,6 +232,79 @@ TEST_F(StructureTest, ShotIntoABalloonThatIsGoingAlreadyStillPopsItAndLetsItsLoa
     RunSeconds(1);
     EXPECT_EQ(pops, 1);
 }
+
+struct TwoStrikers
+{
+    const char* name;
+    Role left;
+    Role right;
+    // Cut loose before, it is on its way out with its skin still up.
+    bool cut = false;
+};
+
+void PrintTo(const TwoStrikers& strikers, std::ostream* out)
+{
+    *out << strikers.name;
+}
+
+class TwoStrikersTest : public StructureTest, public testing::WithParamInterface<TwoStrikers>
+{
+};
+
+// They meet the balloon from either side in the same physics step. Its carrier is mounted, so that it stays in a
+// chunk to be split again.
+TEST_P(TwoStrikersTest, BalloonIsToldOfOnceAndItsCarriersChunkSplitOnce)
+{
+    Draw({"", "", "", ".......G"});
+    Put({7, 9}, "Balloon");
+    Play();
+    const auto balloon = Find<Balloon>();
+    const auto carrier = At({7, 9});
+    balloon->FreezByEdge(true);
+    if (GetParam().cut)
+        balloon->Cut();
+    RunFrames();
+
+    std::vector<Ref<Bubble>> told;
+    std::vector<std::shared_ptr<Chunk>> carrierChunks;
+    Events().onBalloonHit.Add([&](Balloon&, Bubble& striker) {
+        told.emplace_back(&striker);
+        carrierChunks.push_back(carrier->chunk());
+    });
+    const std::shared_ptr<Chunk> hungIn = carrier->chunk();
+    const Vector2 center = balloon->body->transform().position();
+    const float skin = balloon->body->collider()->bounds().width / 2;
+    const auto strike = [&](Role role, float side) {
+        const auto striker = Spawn("Bubble", Red, {});
+        if (role == Role::Bullet)
+            striker->bubbleBody->SetupForBullet();
+        else
+            striker->bubbleBody->SetupForFalling();
+        striker->SetPosition(center + Vector2{side * (skin + striker->bubbleBody->radius() + 0.1f), 0});
+        striker->rigidbody2D->SetVelocity({-side * 15, 0});
+        return striker;
+    };
+    const auto first = strike(GetParam().left, -1);
+    const auto second = strike(GetParam().right, 1);
+    RunFrames();
+    // Both go on through it.
+    EXPECT_EQ(first->rigidbody2D->velocity().x, 15);
+    EXPECT_EQ(second->rigidbody2D->velocity().x, -15);
+    RunFrames(2);
+
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0] == first || told[0] == second);
+    EXPECT_EQ(carrierChunks[0], hungIn);
+    EXPECT_TRUE(hungIn->destroyed());
+    ASSERT_TRUE(carrier->chunk());
+    EXPECT_FALSE(carrier->chunk()->destroyed());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneStep, TwoStrikersTest,
+                         testing::Values(TwoStrikers{"ShotAndFaller", Role::Bullet, Role::Falling},
+                                         TwoStrikers{"TwoFallers", Role::Falling, Role::Falling},
+                                         TwoStrikers{"CutThenBoth", Role::Bullet, Role::Falling, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StructureTest, BalloonOfAFrozenStructureTakesUpWhereItWasWhenThawed)
 {

@@ -10,10 +10,11 @@ namespace Hexpop
 std::vector<Ref<HexaSlotContent>> AnchorReactor::GetReactions(Anchors anchors) const
 {
     std::vector<Ref<HexaSlotContent>> placed;
+    if (anchors.empty())
+        return placed;
+    // Once they are all taken, the rest are still asked, and find none to take.
     for (const auto& provider : BubbleLevelContent::GetItems<IAnchorReactionProvider>())
     {
-        if (anchors.empty())
-            break;
         const auto reaction = provider->GetAnchorReaction(anchors);
         if (!reaction || reaction->anchors.empty() || !ZRandom::main().Chance(reaction->chance))
             continue;

@@ -182,8 +182,13 @@ void Balloon::OnCollision2DEnter(const Collision& contact)
     striker->rigidbody2D->SetVelocity(motion);
     space->coroutine.Run(KeepMotion(striker, motion));
 
+    // Contacts are delivered after the step, so a second striker of the same step finds the skin off already: the
+    // balloon has been told of, and its load let go, once.
+    const auto skin = body->collider();
+    if (!skin->enabled())
+        return;
     // One that is going already, cut or left without its bubble, is popped all the same, and told of.
-    body->collider()->SetEnabled(false);
+    skin->SetEnabled(false);
     Hit();
     events().onBalloonHit(*this, *striker);
     // Only then does what hung from this balloon alone fall.

@@ -39,7 +39,7 @@ void BubbleRainbowBomb::OnCreateDestroyingEffect(IEffect& effect)
 {
     const Rect view = context->Get<LevelEdges>()->edge();
     auto targets = Unsort(std::vector<Ref<DestroyableBubble>>(context->GetAll<DestroyableBubble>(
-        [&](const Bubble& each) { return each.chunk() && each.IsLasting() && view.Contains(each.position()); })));
+        [&](const Bubble& each) { return each.chunk() && view.Contains(each.position()); })));
     targets.resize(std::min(targets.size(), maxStrikes));
 
     for (const auto& target : targets)
