@@ -11,6 +11,7 @@
 #include "kit/ui/composed/elements/ComposedText.h"
 #include "kit/ui/composed/elements/ComposedToggle.h"
 #include "kit/ui/composed/elements/ComposedValueSelector.h"
+#include "kit/ui/pages/UIPanel.h"
 
 namespace Zerith
 {
@@ -141,6 +142,15 @@ TEST_F(DialogsTest, AClosingPageIsNotRebuiltWhileItFades)
     const int shown = builds;
     RefreshUI();
     EXPECT_EQ(builds, shown);
+    Driver::Settle();
+    EXPECT_FALSE(host->IsShown());
+}
+
+TEST_F(DialogsTest, ACloseIsTakenInTheFirstFrameInWhichNoPanelMoves)
+{
+    host->Show(std::make_shared<InfoPage>("Title", "Words"));
+    ASSERT_TRUE(Driver::RunUntil([this] { return UIPanel::uiAnimation() <= 0 && !Texts().empty(); }));
+    EXPECT_TRUE(host->Close());
     Driver::Settle();
     EXPECT_FALSE(host->IsShown());
 }

@@ -42,7 +42,8 @@ void ComposedPage::Show(std::shared_ptr<Page> page)
 
 bool ComposedPage::Close()
 {
-    if (UIPanel::uiAnimation() > 0 || inTransition)
+    // A close asked for while another transition ends waits for it in turn.
+    if (UIPanel::uiAnimation() > 0)
         return false;
     Begin(Closing());
     return true;
