@@ -146,6 +146,30 @@ TEST_F(DialogsTest, AClosingPageIsNotRebuiltWhileItFades)
     EXPECT_FALSE(host->IsShown());
 }
 
+TEST_F(DialogsTest, ACoveredPageIsNotRebuiltWhileTheHostFadesToItsSubPage)
+{
+    for (const bool fromThePage : {true, false})
+    {
+        int builds = 0;
+        const auto parent = Show([&](Page& self) {
+            ++builds;
+            self.AddElement<ComposedText>()->SetText("Covered");
+        });
+        const auto sub = std::make_shared<WaitingPage>();
+        if (fromThePage)
+            parent->ShowSubPage(sub);
+        else
+            host->Show(sub);
+        RunFrames();
+        RefreshUI();
+        EXPECT_EQ(builds, 1) << fromThePage;
+        Driver::Settle();
+        EXPECT_THAT(Texts(), ElementsAre("Wait a moment")) << fromThePage;
+        host->Clear();
+        Driver::Settle();
+    }
+}
+
 TEST_F(DialogsTest, ACloseIsTakenInTheFirstFrameInWhichNoPanelMoves)
 {
     host->Show(std::make_shared<InfoPage>("Title", "Words"));

@@ -98,14 +98,17 @@ Coroutine ComposedPage::InTurn(Coroutine transition)
 
 Coroutine ComposedPage::Showing(std::shared_ptr<Page> page)
 {
-    const bool isSubPage = IsShown() && !Holds(*page);
+    const bool isSubPage = IsShown() && !Holds(*page) && _currentPage;
+    // A refresh while the host fades would otherwise rebuild and show the covered page's elements.
+    if (isSubPage)
+    {
+        page->parentPage = _currentPage;
+        _currentPage->enabled = false;
+    }
     co_yield Animate(false);
 
-    if (isSubPage && _currentPage)
-    {
+    if (isSubPage)
         _currentPage->Hide();
-        page->parentPage = _currentPage;
-    }
     else
     {
         while (_currentPage && _currentPage != page)
