@@ -5,6 +5,7 @@
 #include "support/engine/EngineTest.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace Hexpop
 {
@@ -57,6 +58,19 @@ TEST_F(LayoutTest, AGridPlacesItsChildren)
         {"arrangement: CellSnap", "(400 0)(0 -400)(200 400)"}};
     for (const auto& [settings, places] : cases)
         EXPECT_EQ(Places(LoadGrid(settings)), places) << settings;
+}
+
+TEST_F(LayoutTest, NamesSortAsInADictionary)
+{
+    const auto grid = LoadScene(R"(
+- name: Grid
+  components: {MyGrid: {sorting: Alphabetic}}
+  children: [{name: b}, {name: "1"}, {name: _}, {name: B}, {name: a9}, {name: a10}])")
+                          ->Get<MyGrid>();
+    std::vector<std::string> names;
+    for (const auto& child : grid->GetChildList())
+        names.push_back(child->object().name);
+    EXPECT_THAT(names, testing::ElementsAre("_", "1", "a10", "a9", "b", "B"));
 }
 
 TEST_F(LayoutTest, ARemovedChildLeavesTheLayoutOnlyUntilTheNextOne)

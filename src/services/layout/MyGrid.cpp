@@ -18,12 +18,9 @@ float Snap(float coordinate, float cellSize)
 
 }
 
-// As in a dictionary: case counts only between names that are otherwise equal, and then lower case comes first.
 bool MyGrid::SortByName(const Ref<Transform>& a, const Ref<Transform>& b)
 {
-    const std::string& first = a->object().name;
-    const std::string& second = b->object().name;
-    return ToLower(first) == ToLower(second) ? first > second : ToLower(first) < ToLower(second);
+    return InvariantLess()(a->object().name, b->object().name);
 }
 
 bool MyGrid::SortHorizontal(const Ref<Transform>& a, const Ref<Transform>& b)

@@ -15,6 +15,7 @@
 #include "game/meta/missions/tasks/TaskTable.h"
 #include "game/meta/powerups/PowerUp.h"
 #include "kit/serialization/Storage.h"
+#include "kit/ui/localization/Localization.h"
 
 #include <fmt/format.h>
 
@@ -274,6 +275,15 @@ TEST_F(MissionTest, OnlyAnOpenTaskWithProgressTakesTheStrikeOffItsLabel)
     mission->tasks[0]->Start(LevelSpace::Current()->context());
     RefreshUI();
     EXPECT_FALSE(struck());
+}
+
+TEST_F(MissionTest, WithoutAMissionThePanelStillTakesTheNewLanguagesFont)
+{
+    StartWithFirstMission();
+    const auto panel = LiveContext::globalContext()->Get<MissionPanel>();
+    LevelSpace::Current()->context()->RemoveArgument(Mission::GetCurrentMission().get());
+    Localization::LearnLanguage(Language::Japanese);
+    EXPECT_EQ(panel->GetTaskLabel(0)->font()->name(), "wqy-microhei");
 }
 
 TEST_F(MissionTest, TheCatalogueRunsWithoutAGapUsesEveryKindAndThenStartsOver)

@@ -3,6 +3,7 @@
 #include "MetaTest.h"
 #include "autoplay/player/Player.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/level/catalogue/LevelRoad.h"
 #include "game/level/launch/InitialPoint.h"
@@ -234,6 +235,9 @@ TEST_F(ScreenHintTest, NewObjectsInViewAreExplainedOneAfterAnother)
     EXPECT_LT(Distance(Part("Focus"), nearest->position()), 0.01f);
     EXPECT_LT(Distance(Part("Arrow"), nearest->position()), 0.05f);
     EXPECT_NEAR(Part("Bubble").y, nearest->position().y + 2, 0.05f);
+    // The arrow's picture runs from the text bubble to the arrow's tip.
+    const auto corners = ObjectTag::Get<RectTransform>("ScreenHint.Arrow")->WorldCorners();
+    EXPECT_NEAR(Distance(corners[0], corners[3]), Distance(Part("Arrow"), Part("Bubble")), 0.01f);
 
     ASSERT_TRUE(Driver::TapButton("ScreenHint.Close"));
     EXPECT_FALSE(HasSeen("Stone"));
@@ -251,7 +255,9 @@ TEST_F(ScreenHintTest, TheRetractingArrowIsStretchedByTheSpanItHadBeforeEachMove
     arrow.SetPosition(Part("Bubble") + Vector2{0, 0.1f});
     ASSERT_TRUE(hint->Retract());
     EXPECT_EQ(arrow.position(), Part("Bubble"));
-    EXPECT_GT(arrow.localScale().x, 0);
+    // The arrow's picture is a world unit long at scale 1.
+    EXPECT_NEAR(arrow.localScale().x, 0.1f, 1e-5f);
+    EXPECT_EQ(arrow.localScale().y, 1);
     EXPECT_NEAR(arrow.rotation(), 90, 0.01f);
 }
 

@@ -92,5 +92,18 @@ TEST_F(AudioTest, MusicFadesToTheCeilingAndStaysStopped)
     EXPECT_EQ(Prefs::GetFloat("Music Volume", 1), 0);
 }
 
+// Scene data may carry what the manager never reads, and the console still shows it.
+TEST_F(AudioTest, CatalogueEntriesKeepTheDataThatNothingReads)
+{
+    const std::string track = "{name: Menu, path: Music/Menu, fullName: Music/Menu.ogg, track: Menu, id: 4}";
+    const std::string sound = "{name: click, path: Sfx/click, fullName: Sfx/click.wav, clips: [click], id: 9}";
+    AudioAssistant::MusicTrack loadedTrack;
+    AudioAssistant::Sound loadedSound;
+    Fields::Of(loadedTrack).Load(DataNode::Parse(track, "scene.yaml"));
+    Fields::Of(loadedSound).Load(DataNode::Parse(sound, "scene.yaml"));
+    EXPECT_EQ(Fields::Of(loadedTrack).PrintInline(), track);
+    EXPECT_EQ(Fields::Of(loadedSound).PrintInline(), sound);
+}
+
 }
 }

@@ -11,6 +11,7 @@
 #include "kit/ui/composed/elements/ComposedText.h"
 #include "kit/ui/composed/elements/ComposedToggle.h"
 #include "kit/ui/composed/elements/ComposedValueSelector.h"
+#include "kit/ui/pages/UIPanel.h"
 
 namespace Zerith
 {
@@ -141,6 +142,39 @@ TEST_F(DialogsTest, AClosingPageIsNotRebuiltWhileItFades)
     const int shown = builds;
     RefreshUI();
     EXPECT_EQ(builds, shown);
+    Driver::Settle();
+    EXPECT_FALSE(host->IsShown());
+}
+
+TEST_F(DialogsTest, ACoveredPageIsNotRebuiltWhileTheHostFadesToItsSubPage)
+{
+    for (const bool fromThePage : {true, false})
+    {
+        int builds = 0;
+        const auto parent = Show([&](Page& self) {
+            ++builds;
+            self.AddElement<ComposedText>()->SetText("Covered");
+        });
+        const auto sub = std::make_shared<WaitingPage>();
+        if (fromThePage)
+            parent->ShowSubPage(sub);
+        else
+            host->Show(sub);
+        RunFrames();
+        RefreshUI();
+        EXPECT_EQ(builds, 1) << fromThePage;
+        Driver::Settle();
+        EXPECT_THAT(Texts(), ElementsAre("Wait a moment")) << fromThePage;
+        host->Clear();
+        Driver::Settle();
+    }
+}
+
+TEST_F(DialogsTest, ACloseIsTakenInTheFirstFrameInWhichNoPanelMoves)
+{
+    host->Show(std::make_shared<InfoPage>("Title", "Words"));
+    ASSERT_TRUE(Driver::RunUntil([this] { return UIPanel::uiAnimation() <= 0 && !Texts().empty(); }));
+    EXPECT_TRUE(host->Close());
     Driver::Settle();
     EXPECT_FALSE(host->IsShown());
 }

@@ -150,6 +150,13 @@ TEST_F(PagesTest, TheConsoleCommandReportsAnUnknownPage)
     EXPECT_EQ(dynamic_cast<ConsoleLine&>(*line.Get()).text, ConsoleText::Error("There is no page named Nowhere"));
 }
 
+TEST_F(PagesTest, APageKeepsTheIdentifierThatNothingReads)
+{
+    UIManager::Page page;
+    Fields::Of(page).Load(DataNode::Parse("{ID: 3, name: Shop}", "scene.yaml"));
+    EXPECT_THAT(Fields::Of(page).PrintInline(), testing::StartsWith("{ID: 3, name: Shop,"));
+}
+
 TEST_F(PagesTest, TheBroadcastDefersChangesAndSurvivesAFailure)
 {
     std::string heard;

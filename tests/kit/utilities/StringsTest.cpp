@@ -40,6 +40,21 @@ TEST(Strings, Names)
     EXPECT_EQ(folder.fullPath(), "c");
 }
 
+TEST(Strings, TheInvariantOrderPutsPunctuationBeforeDigitsBeforeLettersAndCaseLast)
+{
+    const std::vector<std::string> ascending{"",   " z", "_",  "-", ",",  "!",  ".",  "(",  "@", "/",
+                                             "#",  "+",  "$",  "0", "1",  "10", "9",  "a",  "A", "ab",
+                                             "aB", "Ab", "AB", "b", "b_", "b1", "ba", "Bb", "z", "é"};
+    for (std::size_t i = 1; i < ascending.size(); ++i)
+    {
+        EXPECT_TRUE(std::is_lt(CompareInvariant(ascending[i - 1], ascending[i])))
+            << ascending[i - 1] << " " << ascending[i];
+        EXPECT_TRUE(std::is_gt(CompareInvariant(ascending[i], ascending[i - 1])))
+            << ascending[i] << " " << ascending[i - 1];
+    }
+    EXPECT_TRUE(std::is_eq(CompareInvariant("Ab", "Ab")));
+}
+
 TEST(Strings, SmallWriters)
 {
     EXPECT_EQ(Join(std::vector<std::optional<int>>{{}, 2, 3}, ", "), ", 2, 3");

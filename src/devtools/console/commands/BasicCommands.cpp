@@ -21,7 +21,7 @@ constexpr float secondsPerWord = 1;
 Coroutine HelpCommand::Execute(Words)
 {
     auto entries = Commands::HelpEntries();
-    std::ranges::stable_sort(entries, {}, ToLower);
+    std::ranges::stable_sort(entries, InvariantLess());
     return Answer(Join(entries, "\n") + "\n");
 }
 

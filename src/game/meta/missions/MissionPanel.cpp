@@ -57,12 +57,15 @@ void MissionPanel::Refresh()
 
     for (const auto& label : taskLabels)
         label->SetText("");
+    // Also with no mission, so that the first task label, which then keeps its words, is in the language's font.
+    for (const auto& label : {help, title, taskLabel})
+        ApplyLanguageFont(*label);
 
     const auto mission = session->context()->GetArgument<Mission>();
     if (!mission)
     {
-        WriteText(*title, "");
-        WriteText(*help, "");
+        title->SetText("");
+        help->SetText("");
         return;
     }
 

@@ -87,12 +87,11 @@ bool ScreenHint::Retract() const
     return tip == home;
 }
 
-// The length of a canvas unit in the world depends on the window, so it is measured.
+// The arrow's picture is one world unit long at scale 1.
 void ScreenHint::StretchArrow(Vector2 span) const
 {
-    const float unstretched = arrow->size().x * arrow->parent()->scale().x;
     arrow->SetRotation(Angle(span));
-    arrow->SetLocalScale({unstretched > 0 ? span.magnitude() / unstretched : 0, 1});
+    arrow->SetLocalScale({span.magnitude(), 1});
 }
 
 }

@@ -30,13 +30,19 @@ struct Hooks
 void AudioAssistant::MusicTrack::Describe(Fields& fields)
 {
     fields("name", name);
+    fields("path", path);
+    fields("fullName", fullName);
     fields("track", track);
+    fields("id", id);
 }
 
 void AudioAssistant::Sound::Describe(Fields& fields)
 {
     fields("name", name);
+    fields("path", path);
+    fields("fullName", fullName);
     fields("clips", clips);
+    fields("id", id);
 }
 
 void AudioAssistant::SetMusicCeiling(std::function<float()> ceiling)

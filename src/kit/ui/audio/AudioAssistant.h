@@ -13,10 +13,14 @@ namespace Zerith
 class AudioAssistant : public GameCore::SceneComponentAssistant<AudioAssistant>
 {
 public:
+    // Entries are found by name. Their path, full name and id are catalogue data that nothing here reads.
     struct MusicTrack
     {
         std::string name;
+        std::string path;
+        std::string fullName;
         std::shared_ptr<const AudioClip> track;
+        int id = 0;
 
         void Describe(Fields& fields);
     };
@@ -24,8 +28,11 @@ public:
     struct Sound
     {
         std::string name;
+        std::string path;
+        std::string fullName;
         // One is picked at random.
         std::vector<std::shared_ptr<const AudioClip>> clips;
+        int id = 0;
 
         void Describe(Fields& fields);
     };

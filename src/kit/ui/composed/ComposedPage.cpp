@@ -42,7 +42,8 @@ void ComposedPage::Show(std::shared_ptr<Page> page)
 
 bool ComposedPage::Close()
 {
-    if (UIPanel::uiAnimation() > 0 || inTransition)
+    // A close asked for while another transition ends waits for it in turn.
+    if (UIPanel::uiAnimation() > 0)
         return false;
     Begin(Closing());
     return true;
@@ -97,14 +98,17 @@ Coroutine ComposedPage::InTurn(Coroutine transition)
 
 Coroutine ComposedPage::Showing(std::shared_ptr<Page> page)
 {
-    const bool isSubPage = IsShown() && !Holds(*page);
+    const bool isSubPage = IsShown() && !Holds(*page) && _currentPage;
+    // A refresh while the host fades would otherwise rebuild and show the covered page's elements.
+    if (isSubPage)
+    {
+        page->parentPage = _currentPage;
+        _currentPage->enabled = false;
+    }
     co_yield Animate(false);
 
-    if (isSubPage && _currentPage)
-    {
+    if (isSubPage)
         _currentPage->Hide();
-        page->parentPage = _currentPage;
-    }
     else
     {
         while (_currentPage && _currentPage != page)

@@ -17,8 +17,10 @@ void Page::Close()
     RemoveRefresh(this);
 }
 
+// The host may still be busy with another transition: this page takes no refresh in the meantime either.
 void Page::ShowSubPage(std::shared_ptr<Page> page)
 {
+    enabled = false;
     _pageManager->Show(std::move(page));
 }
 

@@ -66,6 +66,7 @@ bool UIManager::Page::HasTag(std::string_view tag) const
 
 void UIManager::Page::Describe(Fields& fields)
 {
+    fields("ID", ID);
     fields("name", name);
     fields("panels", panels);
     fields("ignoring_panels", ignoring_panels);

@@ -25,6 +25,8 @@ public:
     // A set of panels that are shown together.
     struct Page
     {
+        // Set with the page in the scene; nothing reads it.
+        int ID = 0;
         std::string name;
         std::vector<Ref<UIPanel>> panels;
         // Left as they are. Every other panel is hidden.

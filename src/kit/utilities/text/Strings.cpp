@@ -54,6 +54,53 @@ std::string ToLower(std::string_view text)
     return lowered;
 }
 
+namespace
+{
+
+// In the invariant culture's order.
+constexpr std::string_view symbolOrder = R"(_-,;:!?.'"()[]{}@*/\&#%`^+<=>|~$)";
+
+constexpr bool IsUpper(unsigned char character)
+{
+    return character >= 'A' && character <= 'Z';
+}
+
+int PrimaryWeight(unsigned char character)
+{
+    constexpr int symbols = 0x100;
+    constexpr int digits = 0x200;
+    constexpr int letters = 0x300;
+    constexpr int beyondAscii = 0x400;
+    if (character >= 0x80)
+        return beyondAscii + character;
+    if (character >= '0' && character <= '9')
+        return digits + character;
+    if (IsUpper(character))
+        return letters + character + ('a' - 'A');
+    if (character >= 'a' && character <= 'z')
+        return letters + character;
+    if (const auto at = symbolOrder.find(static_cast<char>(character)); at != std::string_view::npos)
+        return symbols + static_cast<int>(at);
+    // White space and control characters.
+    return character;
+}
+
+}
+
+std::weak_ordering CompareInvariant(std::string_view first, std::string_view second)
+{
+    // UTF-8 keeps the order of code points, byte by byte.
+    const auto compare = [&](auto weight) {
+        return std::lexicographical_compare_three_way(
+            first.begin(), first.end(), second.begin(), second.end(), [&](char a, char b) {
+                return weight(static_cast<unsigned char>(a)) <=> weight(static_cast<unsigned char>(b));
+            });
+    };
+    if (const auto order = compare(PrimaryWeight); order != 0)
+        return order;
+    return compare(IsUpper);
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text)
 {
     constexpr std::string_view mark = "\xEF\xBB\xBF";

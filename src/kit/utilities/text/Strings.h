@@ -3,6 +3,7 @@
 #include "kit/Kit.h"
 #include "kit/utilities/text/NumberText.h"
 
+#include <compare>
 #include <concepts>
 #include <initializer_list>
 #include <optional>
@@ -31,6 +32,18 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // Only the ASCII letters change.
 std::string ToLower(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
+
+// The order of the invariant culture, as a dictionary has it: white space, punctuation and symbols, digits, letters,
+// then what lies beyond ASCII by code point. Case decides only between texts that are otherwise equal, lower first.
+std::weak_ordering CompareInvariant(std::string_view first, std::string_view second);
+
+struct InvariantLess
+{
+    bool operator()(std::string_view first, std::string_view second) const
+    {
+        return CompareInvariant(first, second) < 0;
+    }
+};
 // In both, bytes that are not UTF-8 become the replacement character.
 std::string ToValidUtf8(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
