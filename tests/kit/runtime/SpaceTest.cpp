@@ -121,7 +121,10 @@ TEST_F(SpaceTest, ASpaceDestroyedDuringItsCreationIsNeitherFilledNorEnabled)
 {
     Space::Show<SlowSpace>();
     const auto space = std::static_pointer_cast<SlowSpace>(Space::all().front());
+    const Ref<Space> held = space;
     space->Destroy();
+    // A routine that outlives the space, such as a tutorial's, stops at its next test of it.
+    EXPECT_FALSE(held);
     RunSeconds(0.5f);
     EXPECT_FALSE(space->filled || space->enabled());
 }
