@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
 
     const auto space = LevelSpace::Current();
     const auto stageContent = [&]() -> std::vector<Ref<BubbleLevelContent>> {
-        return space->context()->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent));
+        return space->context()->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent)).Snapshot();
     };
     const auto before = stageContent();
     const auto added = [&] { return Where(stageContent(), [&](const auto& item) { return !Contains(before, item); }); };

@@ -98,7 +98,7 @@ TEST_F(KindsTest, MagnetPullsBubblesButNeverTheShot)
     Draw({"...GmG", "", "", "", "..G"});
     Play();
     const auto magnet = At({4, 12});
-    const auto stage = Context().GetAll<Bubble>(std::mem_fn(&Bubble::stageContent));
+    const auto stage = Context().GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)).Snapshot();
     // Frozen with its stage, it pulls all the same, and from the first step on that finds a free body near it.
     for (const bool frozen : {true, false})
     {

@@ -128,7 +128,7 @@ TEST_F(LifeTest, IsOfferedOnlyLowAnchorsAndOnlyToALowStock)
     Put({3, 10}, "Anchor").GetVariable<AnchorVariable>()->accessLevel = 0.2f;
     Put({7, 10}, "Anchor").GetVariable<AnchorVariable>()->accessLevel = 0.3f;
     Play();
-    const Anchors anchors = Context().GetAll<Anchor>();
+    const Anchors anchors = Context().GetAll<Anchor>().Snapshot();
     const auto life = BubbleLevelContent::GetItem<Life>();
     SetStock(11);
     EXPECT_FALSE(life->GetAnchorReaction(anchors));
@@ -170,7 +170,7 @@ TEST_F(LifeTest, EachAnchorGoesToTheFirstProviderWhoseChanceComesUpAndEveryProvi
     for (const float chance : {3.f, 2.f, 0.f, 1.f})
         library.insert(library.begin(), std::make_shared<Provider>(chance, offers));
 
-    const Anchors anchors = Context().GetAll<Anchor>();
+    const Anchors anchors = Context().GetAll<Anchor>().Snapshot();
     const auto placed = Find<AnchorReactor>()->GetReactions(anchors);
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0]->name, std::to_string(1.f));

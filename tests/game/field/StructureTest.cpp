@@ -314,7 +314,7 @@ TEST_F(StructureTest, BalloonOfAFrozenStructureTakesUpWhereItWasWhenThawed)
         Put({column, 9}, "Balloon").GetVariable<PowerVariable>()->power = 2.5f;
     Play();
     RunSeconds(4);
-    const std::vector<Ref<Balloon>> balloons = Context().GetAll<Balloon>();
+    const std::vector<Ref<Balloon>> balloons = Context().GetAll<Balloon>().Snapshot();
     ASSERT_EQ(balloons.size(), 2u);
     const Rigidbody* const frozenBody = balloons[0]->body->rigidbody2D().Get();
     const auto rope = LiveContext::globalContext()->Get<Rope>(

@@ -39,7 +39,7 @@ protected:
         // The stage's own complete copy: the catalogue keeps the preview.
         const auto played = context->GetArgument<EndlessLevelPattern>();
         ASSERT_TRUE(played && played->levelID == level.levelID);
-        const std::vector<Ref<Bubble>> bubbles = context->GetAll<Bubble>(std::mem_fn(&Bubble::stageContent));
+        const std::vector<Ref<Bubble>> bubbles = context->GetAll<Bubble>(std::mem_fn(&Bubble::stageContent)).Snapshot();
         const auto hasBubble = [](const auto& slot) { return slot->template GetContent<Bubble>() != nullptr; };
         ASSERT_EQ(std::ssize(bubbles), std::ranges::count_if(played->slots, hasBubble));
 

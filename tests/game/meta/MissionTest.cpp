@@ -42,7 +42,9 @@ protected:
     LevelEvents& StartApart(MissionTask& task)
     {
         const auto hub = std::make_shared<LevelEvents>();
-        contexts.push_back(std::make_shared<LiveContext>(hub, Ref<Space>(LevelSpace::Current()).Lock()));
+        contexts.push_back(std::make_shared<LiveContext>(hub));
+        // Under the key by which a space's own context holds it.
+        contexts.back()->SetArgument<Space>(Ref<Space>(LevelSpace::Current()).Lock());
         task.Start(contexts.back());
         return *hub;
     }

@@ -26,6 +26,10 @@ struct OtherSpace : EmptySpace
 {
 };
 
+struct ThirdSpace : EmptySpace
+{
+};
+
 struct Probe : Behaviour, ISelfUpdate
 {
     void Initialize() override { peersSeen.push_back(static_cast<int>(FindAll<Probe>().size())); }
@@ -62,7 +66,7 @@ TEST_F(ContentTest, QueriesKeepTheOrderOfJoiningAsMembersComeAndGo)
     EXPECT_FALSE(context->Add(first));
 }
 
-TEST_F(ContentTest, AllMembersAreReadAsTheyAreWalked)
+TEST_F(ContentTest, AWalkMeetsTheMembersPresentWhenItBegins)
 {
     const auto space = OpenSpace();
     const auto context = space->context();
@@ -72,21 +76,26 @@ TEST_F(ContentTest, AllMembersAreReadAsTheyAreWalked)
     const auto late = space->Spawn<Marked>();
     second->Kill();
     EXPECT_THAT(all, ElementsAre(first, late));
+    static_assert(!std::is_convertible_v<decltype(all), std::vector<Ref<Marked>>>, "a list is kept by Snapshot");
 
-    // One that joins during the walk is met at its place, and one that leaves before the walk comes to it is not.
+    // Those that leave and join again are not met twice, one that joins is not met, nor one that has left.
+    const auto third = space->Spawn<Marked>();
+    std::vector<std::shared_ptr<Marked>> newcomers;
     std::vector<Ref<Marked>> walked;
     for (const Ref<Marked>& member : all)
     {
         walked.push_back(member);
+        if (walked.size() > 4)
+            break;
+        space->RemoveItem(member);
+        space->AddItem(member);
         if (member == first)
         {
-            late->Kill();
-            space->Spawn<Marked>();
+            third->Kill();
+            newcomers.push_back(space->Spawn<Marked>());
         }
     }
-    ASSERT_EQ(walked.size(), 2u);
-    EXPECT_EQ(walked[0], first);
-    EXPECT_NE(walked[1], late);
+    EXPECT_THAT(walked, ElementsAre(first, late));
 }
 
 TEST_F(ContentTest, ArgumentsAreFoundByTheirKeyOrOnRequestByTheirClass)
@@ -108,6 +117,25 @@ TEST_F(ContentTest, ArgumentsAreFoundByTheirKeyOrOnRequestByTheirClass)
     EXPECT_THROW(context->GetArgument<OtherSpace>(true), std::bad_cast);
     context->SetArgument<Object>(OpenSpace().Lock());
     EXPECT_EQ(context->GetArgument<EmptySpace>(true), space);
+}
+
+TEST_F(ContentTest, AContextMadeWithArgumentsKeysThemByTheirOwnClasses)
+{
+    const auto empty = std::make_shared<EmptySpace>(), again = std::make_shared<EmptySpace>();
+    const auto other = std::make_shared<OtherSpace>();
+    const auto third = std::make_shared<ThirdSpace>();
+    const auto made = std::make_shared<LiveContext>(std::shared_ptr<Space>(empty), std::shared_ptr<Space>(other),
+                                                    std::shared_ptr<Space>(again), std::make_shared<int>(4));
+    EXPECT_EQ(made->GetArgument<EmptySpace>(), empty);
+    EXPECT_EQ(made->GetArgument<OtherSpace>(), other);
+    EXPECT_FALSE(made->GetArgument<Space>());
+    EXPECT_EQ(*made->GetArgument<int>(), 4);
+    // The key EmptySpace comes first and is a base of OtherSpace.
+    EXPECT_THROW(made->GetArgument<OtherSpace>(true), std::bad_cast);
+
+    // Nor is OtherSpace a base of ThirdSpace.
+    const auto apart = std::make_shared<LiveContext>(std::shared_ptr<EmptySpace>(other), std::shared_ptr<Space>(third));
+    EXPECT_EQ(apart->GetArgument<ThirdSpace>(true), third);
 }
 
 TEST_F(ContentTest, TheCatalogueListsNamedItemsFirstAndThenWholeFolders)

@@ -69,6 +69,17 @@ struct SlowSpace : Space
     bool filled = false;
 };
 
+struct Lamp : SpacePhysicalItem, IVisibilitySpecified
+{
+};
+
+// It sees 9 units around the origin.
+struct Viewer : GameEntity, IVisibilitySpecifiedCamera
+{
+    Vector2 position() const override { return {}; }
+    float viewSize() const override { return 9; }
+};
+
 struct StoredItem : SpacePhysicalItem, ISerializable
 {
     void Serialize(Writer& writer) const override { SpacePhysicalItem::Serialize(writer); }
@@ -121,7 +132,10 @@ TEST_F(SpaceTest, ASpaceDestroyedDuringItsCreationIsNeitherFilledNorEnabled)
 {
     Space::Show<SlowSpace>();
     const auto space = std::static_pointer_cast<SlowSpace>(Space::all().front());
+    const Ref<Space> held = space;
     space->Destroy();
+    // A routine that outlives the space, such as a tutorial's, stops at its next test of it.
+    EXPECT_FALSE(held);
     RunSeconds(0.5f);
     EXPECT_FALSE(space->filled || space->enabled());
 }
@@ -246,14 +260,6 @@ TEST_F(SpaceTest, AnItemNeverTouchesABodyThatHasGoneToAnother)
 
 TEST_F(SpaceTest, AnItemStaysVisibleFartherOutThanWhereItAppears)
 {
-    struct Lamp : SpacePhysicalItem, IVisibilitySpecified
-    {
-    };
-    struct Viewer : GameEntity, IVisibilitySpecifiedCamera
-    {
-        Vector2 position() const override { return {}; }
-        float viewSize() const override { return 9; }
-    };
     const auto space = OpenSpace();
     const auto lamp = space->Spawn<Lamp>();
     space->Spawn<Viewer>();
@@ -263,6 +269,35 @@ TEST_F(SpaceTest, AnItemStaysVisibleFartherOutThanWhereItAppears)
         RunSeconds(0.1f);
         EXPECT_EQ(lamp->isVisible, visible) << x;
     }
+}
+
+TEST_F(SpaceTest, AnItemOfferedToTheVisibilityJobIsDecidedAtOnceWithTheViewOfTheLastPass)
+{
+    const auto space = OpenSpace();
+    space->Spawn<Viewer>();
+    const auto placed = [](auto item, float x) {
+        item->SetPosition({x, 0});
+        return item;
+    };
+
+    // No pass has read the view yet, so it counts as none.
+    const auto near = placed(std::make_shared<Lamp>(), 5);
+    space->AddItem(near);
+    EXPECT_FALSE(near->isVisible);
+    RunFrames();
+    EXPECT_TRUE(near->isVisible);
+
+    auto& job = *space->GetJob<VisibilitySpecifiedJob>();
+    const auto far = placed(std::make_shared<Lamp>(), 30);
+    EXPECT_TRUE(job.IsSuitable(*far));
+    EXPECT_FALSE(far->isVisible);
+
+    // The job takes only items that ask for it, even from a direct subscription.
+    const auto plain = placed(std::make_shared<SpacePhysicalItem>(), 50);
+    EXPECT_FALSE(job.IsSuitable(*plain));
+    job.Subscribe(*plain);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(plain->isVisible);
 }
 
 TEST_F(SpaceTest, TheCameraFollowsItsTargetUpToTheDeadZone)

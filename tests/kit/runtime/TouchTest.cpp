@@ -185,6 +185,22 @@ TEST_F(TouchTest, APinchZoomsAndTwistsAndSurvivesFingersThatMeet)
     EXPECT_EQ(camera->direction(), 0);
 }
 
+TEST_F(TouchTest, AViewLeftTurnedStraightensOnceRotationIsAllowedAgain)
+{
+    hands->allowToRotate = false;
+    camera->SetDirection(90);
+    MouseMove(middle);
+    MouseDown(MouseButton::Left);
+    RunFrames();
+    MouseUp(MouseButton::Left);
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera->direction(), 90);
+
+    hands->allowToRotate = true;
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera->direction(), 0);
+}
+
 TEST_F(TouchTest, ALimiterStopsAFlingOnOneAxisAndEasesTheZoomBack)
 {
     OnPhone();

@@ -60,7 +60,8 @@ public:
         : shot(shot),
           origin(gun.position()),
           view(gun.context->Get<LevelEdges>()->edge()),
-          structure(gun.context->GetAll<Bubble>([](const Bubble& each) { return each.chunk() && each.IsLasting(); }))
+          structure(gun.context->GetAll<Bubble>([](const Bubble& each) { return each.chunk() && each.IsLasting(); })
+                        .Snapshot())
     {
     }
 

@@ -38,8 +38,10 @@ bool BubbleRainbow::IsChunkFriendWith(const Bubble& other) const
 void BubbleRainbowBomb::OnCreateDestroyingEffect(IEffect& effect)
 {
     const Rect view = context->Get<LevelEdges>()->edge();
-    auto targets = Unsort(std::vector<Ref<DestroyableBubble>>(context->GetAll<DestroyableBubble>(
-        [&](const Bubble& each) { return each.chunk() && view.Contains(each.position()); })));
+    auto targets = Unsort(context
+                              ->GetAll<DestroyableBubble>(
+                                  [&](const Bubble& each) { return each.chunk() && view.Contains(each.position()); })
+                              .Snapshot());
     targets.resize(std::min(targets.size(), maxStrikes));
 
     for (const auto& target : targets)

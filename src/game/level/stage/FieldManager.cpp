@@ -181,7 +181,7 @@ Coroutine FieldManager::ClearField()
     DropPreparedLooks();
     AssetManager::DropCopiesAhead();
     std::vector<Ref<BubbleLevelContent>> content =
-        context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent));
+        context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent)).Snapshot();
     for (const auto& item : content)
     {
         if (const auto trimmable = item.As<ITrimmable>(); item && (!trimmable || trimmable->IsTrimmed()))

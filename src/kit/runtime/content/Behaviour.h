@@ -37,7 +37,7 @@ public:
     template <class B, class... Predicate>
     static std::vector<Ref<B>> FindAll(Predicate... predicate)
     {
-        return behaviourContext().GetAll<B>(predicate...);
+        return behaviourContext().GetAll<B>(predicate...).Snapshot();
     }
 
     template <class B>

@@ -3,11 +3,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace Zerith
 {
+
+namespace
+{
+
+auto KeyIs(const std::type_info& key)
+{
+    return [&key](const auto& argument) { return *argument.key == key; };
+}
+
+}
 
 Ref<LiveContext> LiveContext::globalContext()
 {
@@ -47,19 +59,13 @@ void LiveContext::Remove(const ILiveContexted* item)
     if (!leaving)
         return;
 
-    const auto serial = leaving.mapped().member.serial;
-    const auto serialOf = [](const Index::Entry& entry) { return entry.member.serial; };
     for (auto& [type, index] : indexes)
-    {
-        const auto entry = std::ranges::lower_bound(index.entries, serial, {}, serialOf);
-        if (entry != index.entries.end() && serialOf(*entry) == serial)
-            index.entries.erase(entry);
-    }
+        index.Forget(leaving.mapped().member.serial);
 }
 
 void LiveContext::KillEverything()
 {
-    const std::vector<Ref<ILiveContexted>> present = GetAll<ILiveContexted>();
+    const std::vector<Ref<ILiveContexted>> present = GetAll<ILiveContexted>().Snapshot();
     for (const Ref<ILiveContexted>& member : present)
     {
         // One that has left meanwhile, such as a body gone back to the pool, may belong to somebody else by now.
@@ -84,6 +90,13 @@ void LiveContext::Index::Offer(const Member& member)
         entries.push_back({member, typed});
 }
 
+void LiveContext::Index::Forget(std::uint64_t serial)
+{
+    const auto entry = std::ranges::lower_bound(entries, serial, {}, SerialOf);
+    if (entry != entries.end() && SerialOf(*entry) == serial)
+        entries.erase(entry);
+}
+
 std::size_t LiveContext::NextTypeSlot()
 {
     static std::size_t slots = 0;
@@ -98,7 +111,7 @@ const LiveContext::Index& LiveContext::IndexAt(std::size_t slot, Index::Cast cas
     {
         for (const auto& [item, membership] : members)
             index.Offer(membership.member);
-        std::ranges::sort(index.entries, {}, [](const Index::Entry& entry) { return entry.member.serial; });
+        std::ranges::sort(index.entries, {}, Index::SerialOf);
     }
     return index;
 }
@@ -107,17 +120,34 @@ void LiveContext::StoreArgument(Argument argument)
 {
     if (!argument.value)
         throw NullReference("value");
-    const auto existing = std::ranges::find(arguments, argument.key, &Argument::key);
+    const auto existing = std::ranges::find_if(arguments, KeyIs(*argument.key));
     if (existing == arguments.end())
         arguments.push_back(std::move(argument));
     else
         std::swap(*existing, argument);
 }
 
-const LiveContext::Argument* LiveContext::FindArgument(std::type_index key) const
+const LiveContext::Argument* LiveContext::FindArgument(const std::type_info& key) const
 {
-    const auto found = std::ranges::find(arguments, key, &Argument::key);
+    const auto found = std::ranges::find_if(arguments, KeyIs(key));
     return found == arguments.end() ? nullptr : &*found;
+}
+
+// The Itanium C++ ABI, which the game is built for, describes the direct bases of each class in its type_info, so this
+// needs neither an object nor an exception.
+bool LiveContext::IsPublicBase(const std::type_info& base, const std::type_info& derived)
+{
+    if (derived == base)
+        return true;
+    if (const auto* const single = dynamic_cast<const abi::__si_class_type_info*>(&derived))
+        return IsPublicBase(base, *single->__base_type);
+    const auto* const multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&derived);
+    if (!multiple)
+        return false;
+    const abi::__base_class_type_info* const bases = multiple->__base_info;
+    return std::any_of(bases, bases + multiple->__base_count, [&](const abi::__base_class_type_info& direct) {
+        return direct.__is_public_p() && IsPublicBase(base, *direct.__base_type);
+    });
 }
 
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -46,10 +45,11 @@ class LiveContext : public Object
     struct Index;
 
 public:
-    // The members that are a T, read as they are walked: one that joins before the walk comes to its place is seen,
-    // and one that leaves first is not. It holds its context.
+    // The members that are a T, read as they are walked. A walk meets those present when it begins, unless they have
+    // left before it comes to them; one that joins meanwhile, or leaves and joins again, is left to the next walk. It
+    // holds its context. Keep it only to walk it again: Snapshot makes a list that stays as it is.
     template <class T, class Condition>
-    class Members
+    class LiveMembers
     {
     public:
         class Iterator
@@ -76,12 +76,17 @@ public:
             bool operator==(const Iterator& other) const { return current == other.current; }
 
         private:
-            friend class Members;
+            friend class LiveMembers;
 
-            explicit Iterator(const Members* members) : members(members) { Advance(); }
+            explicit Iterator(const LiveMembers* members) : members(members), bound(members->context->lastSerial)
+            {
+                Advance();
+            }
             void Advance();
 
-            const Members* members = nullptr;
+            const LiveMembers* members = nullptr;
+            // The last member that had joined when the walk began.
+            std::uint64_t bound = 0;
             // The place of the current member, which the walk checks by its serial in case members have left.
             std::size_t position = 0;
             std::uint64_t serial = 0;
@@ -94,14 +99,13 @@ public:
 
         Iterator begin() const { return Iterator(this); }
         Iterator end() const { return {}; }
-        // A snapshot, for a list that must not change while it is used.
-        operator std::vector<Ref<T>>() const { return {begin(), end()}; }
+        std::vector<Ref<T>> Snapshot() const { return {begin(), end()}; }
 
     private:
         friend class LiveContext;
 
-        Members(std::shared_ptr<const LiveContext> context, const Index& index, const ILiveContexted* original,
-                Condition condition)
+        LiveMembers(std::shared_ptr<const LiveContext> context, const Index& index, const ILiveContexted* original,
+                    Condition condition)
             : context(std::move(context)), index(&index), original(original), condition(std::move(condition))
         {
         }
@@ -115,11 +119,12 @@ public:
     // For what belongs to no space.
     static Ref<LiveContext> globalContext();
 
-    // Of arguments of one type the first is kept.
+    // Each argument is kept under its own class, the class of the object rather than of the pointer, and of arguments
+    // of one class the first is kept.
     template <class... Arguments>
     explicit LiveContext(std::shared_ptr<Arguments>... initial)
     {
-        ((GetArgument<Arguments>() ? void() : SetArgument(initial)), ...);
+        (KeepFirstOfItsClass(std::move(initial)), ...);
     }
 
     // False, and nothing happens, when it is a member already.
@@ -135,16 +140,12 @@ public:
     template <class A>
     void SetArgument(std::shared_ptr<A> value)
     {
-        Object* object = nullptr;
-        if constexpr (std::derived_from<A, Object>)
-            object = value.get();
-        else if constexpr (std::is_polymorphic_v<A>)
-            object = dynamic_cast<Object*>(value.get());
-        StoreArgument({typeid(A), std::move(value), object, &Catches<A>});
+        Object* const object = ObjectOf(value.get());
+        StoreArgument({&typeid(A), std::move(value), object});
     }
 
-    // The argument under the key A. With `inherits`, the first under A or a base of A, which throws std::bad_cast
-    // when its value is not an A.
+    // The argument under the key A. With `inherits`, the first under A or a base of A, even where A itself stands
+    // later; that throws std::bad_cast when its value is not an A.
     template <class A>
     std::shared_ptr<A> GetArgument(bool inherits = false) const
     {
@@ -155,9 +156,9 @@ public:
         }
         for (const Argument& argument : arguments)
         {
-            if (argument.key == typeid(A))
+            if (*argument.key == typeid(A))
                 return std::static_pointer_cast<A>(argument.value);
-            if (!argument.keyIsBaseOf(&ThrowPointer<A>))
+            if (!IsPublicBase(*argument.key, typeid(A)))
                 continue;
             if constexpr (std::is_polymorphic_v<A>)
             {
@@ -173,14 +174,16 @@ public:
     template <class A>
     void RemoveArgument(const A* value)
     {
-        if constexpr (std::derived_from<A, Object>)
-            std::erase_if(arguments, [value](const Argument& argument) { return value && argument.object == value; });
-        std::erase_if(arguments, [value](const Argument& argument) { return argument.value.get() == value; });
+        const Object* const object = ObjectOf(value);
+        std::erase_if(arguments, [&](const Argument& argument) {
+            return value && (argument.value.get() == value || (object && argument.object == object));
+        });
     }
 
     // The queries go through the live members that are a T (a base class or an interface will do), in the order in
     // which they joined. `condition` takes a T&. With an `original`, only members of equal content count. They visit no
-    // member of another type, and only GetAll allocates.
+    // member of another type, and allocate nothing once the first query for the type has made its index; a list is
+    // made only by a Snapshot of GetAll.
     template <class T, std::predicate<T&> Condition = Any>
     Ref<T> Get(Condition condition = {}, const ILiveContexted* original = nullptr) const
     {
@@ -216,7 +219,7 @@ public:
 
     // Members may join and leave while it is walked, and a condition is asked as the walk comes to each member.
     template <class T, std::predicate<T&> Condition = Any>
-    Members<T, Condition> GetAll(Condition condition = {}, const ILiveContexted* original = nullptr) const
+    LiveMembers<T, Condition> GetAll(Condition condition = {}, const ILiveContexted* original = nullptr) const
     {
         return {Share(this), IndexOf<T>(), original, std::move(condition)};
     }
@@ -237,36 +240,41 @@ public:
 private:
     struct Argument
     {
-        std::type_index key;
+        const std::type_info* key;
+        // At the part of the value that is of the key's class.
         std::shared_ptr<void> value;
+        // The whole value, when it is an Object: it is found by that under a key of another class.
         Object* object;
-        // Whether the key is a base of the class whose pointer the function throws.
-        bool (*keyIsBaseOf)(void (*throwPointer)());
     };
 
-    // A handler for a pointer catches a pointer to any class of which its own is a public base.
-    template <class K>
-    static bool Catches(void (*throwPointer)())
+    template <class A>
+    static auto* ObjectOf(A* value)
     {
-        try
-        {
-            throwPointer();
-        }
-        catch (const K*)
-        {
-            return true;
-        }
-        catch (...)
-        {
-        }
-        return false;
+        using Whole = std::conditional_t<std::is_const_v<A>, const Object, Object>;
+        if constexpr (std::derived_from<std::remove_const_t<A>, Object>)
+            return static_cast<Whole*>(value);
+        else if constexpr (std::is_polymorphic_v<A>)
+            return As<Whole>(value);
+        else
+            return static_cast<Whole*>(nullptr);
     }
 
     template <class A>
-    [[noreturn]] static void ThrowPointer()
+    void KeepFirstOfItsClass(std::shared_ptr<A> value)
     {
-        throw static_cast<const A*>(nullptr);
+        if (!value)
+            throw NullReference("value");
+        if constexpr (std::is_polymorphic_v<A>)
+        {
+            const std::type_info& own = typeid(*value);
+            if (!FindArgument(own))
+                arguments.push_back({&own, {value, dynamic_cast<void*>(value.get())}, ObjectOf(value.get())});
+        }
+        else if (!FindArgument(typeid(A)))
+            arguments.push_back({&typeid(A), std::move(value), nullptr});
     }
+
+    static bool IsPublicBase(const std::type_info& base, const std::type_info& derived);
 
     struct Member
     {
@@ -286,7 +294,17 @@ private:
             void* typed;
         };
 
+        static std::uint64_t SerialOf(const Entry& entry) { return entry.member.serial; }
+
         void Offer(const Member& member);
+        void Forget(std::uint64_t serial);
+        // The place that follows the entry of that serial, which was at `place` when last seen.
+        std::size_t After(std::size_t place, std::uint64_t serial) const
+        {
+            if (place < entries.size() && SerialOf(entries[place]) == serial)
+                return place + 1;
+            return std::ranges::upper_bound(entries, serial, {}, SerialOf) - entries.begin();
+        }
 
         Cast cast;
         std::vector<Entry> entries;
@@ -305,6 +323,11 @@ private:
         return IndexAt(slot, [](ILiveContexted* item) -> void* { return As<T>(item); });
     }
 
+    static bool Counts(const Member& member, const ILiveContexted* original)
+    {
+        return member.object->IsAlive() && (!original || original->EqualContent(member.item));
+    }
+
     template <class T, class Visitor>
     T* Search(const ILiveContexted* original, Visitor&& stopsAt) const
     {
@@ -313,8 +336,7 @@ private:
         for (std::size_t i = 0; i < index.entries.size(); ++i)
         {
             const auto [member, typed] = index.entries[i];
-            if (member.object->IsAlive() && (!original || original->EqualContent(member.item)) &&
-                stopsAt(*static_cast<T*>(typed)))
+            if (Counts(member, original) && stopsAt(*static_cast<T*>(typed)))
                 return static_cast<T*>(typed);
         }
         return nullptr;
@@ -323,7 +345,7 @@ private:
     static std::size_t NextTypeSlot();
     const Index& IndexAt(std::size_t slot, Index::Cast cast) const;
     void StoreArgument(Argument argument);
-    const Argument* FindArgument(std::type_index key) const;
+    const Argument* FindArgument(const std::type_info& key) const;
 
     std::unordered_map<const ILiveContexted*, Membership> members;
     std::uint64_t lastSerial = 0;
@@ -332,21 +354,15 @@ private:
 };
 
 template <class T, class Condition>
-void LiveContext::Members<T, Condition>::Iterator::Advance()
+void LiveContext::LiveMembers<T, Condition>::Iterator::Advance()
 {
-    const auto& entries = members->index->entries;
-    const auto after = [&](std::size_t place, std::uint64_t visited) -> std::size_t {
-        if (place < entries.size() && entries[place].member.serial == visited)
-            return place + 1;
-        return std::ranges::upper_bound(entries, visited, {},
-                                        [](const Index::Entry& entry) { return entry.member.serial; }) -
-               entries.begin();
-    };
-    for (std::size_t i = after(position, serial); i < entries.size();)
+    const Index& index = *members->index;
+    for (std::size_t i = index.After(position, serial); i < index.entries.size();)
     {
-        const auto [member, typed] = entries[i];
-        if (member.object->IsAlive() && (!members->original || members->original->EqualContent(member.item)) &&
-            members->condition(*static_cast<T*>(typed)))
+        const auto [member, typed] = index.entries[i];
+        if (member.serial > bound)
+            break;
+        if (Counts(member, members->original) && members->condition(*static_cast<T*>(typed)))
         {
             position = i;
             serial = member.serial;
@@ -354,7 +370,7 @@ void LiveContext::Members<T, Condition>::Iterator::Advance()
             return;
         }
         // The condition may have changed the members.
-        i = after(i, member.serial);
+        i = index.After(i, member.serial);
     }
     current = nullptr;
 }

@@ -166,8 +166,7 @@ void CameraOperator::Pinch(TouchStory& a, TouchStory& b)
 void CameraOperator::OnReleaseControl()
 {
     drag = false;
-    if (allowToRotate)
-        GlobalCoroutine::Run(Straightening());
+    GlobalCoroutine::Run(Straightening());
 }
 
 void CameraOperator::ScrollControl(float scroll)
@@ -238,10 +237,11 @@ void CameraOperator::CropPosiiton()
     position = cropped;
 }
 
+// With rotation off it waits for the next gesture, so that a view left turned straightens once rotation is on again.
 Coroutine CameraOperator::Straightening()
 {
     const float speed = std::abs(DeltaAngle(camera->direction(), 0)) * recoveryRate;
-    while (IsAlive() && camera && !drag && DeltaAngle(camera->direction(), 0) != 0)
+    while (IsAlive() && camera && !drag && !(allowToRotate && DeltaAngle(camera->direction(), 0) == 0))
     {
         if (allowToRotate)
             camera->SetDirection(MoveTowardsAngle(camera->direction(), 0, speed * Time::deltaTime()));

@@ -277,7 +277,7 @@ void Space::OnDisable()
     _enabled = false;
     if (root)
         root->SetActive(false);
-    enabledCache = _context->GetAll<GameEntity>(std::mem_fn(&GameEntity::enabled));
+    enabledCache = _context->GetAll<GameEntity>(std::mem_fn(&GameEntity::enabled)).Snapshot();
     for (const auto& entity : std::vector(enabledCache))
     {
         if (entity)

@@ -17,17 +17,22 @@ constexpr float vanishMargin = 1.2f;
 
 bool VisibilitySpecifiedJob::IsSuitable(Object& subscriber)
 {
-    return dynamic_cast<IVisibilitySpecified*>(&subscriber) && Job::IsSuitable(subscriber);
+    auto* const item = As<IVisibilitySpecified>(&subscriber) ? As<SpacePhysicalItem>(&subscriber) : nullptr;
+    if (!item)
+        return false;
+    if (camera)
+        Decide(*item);
+    return true;
 }
 
 void VisibilitySpecifiedJob::CatchInSpace(Space& space)
 {
     space.BlindCatch<IVisibilitySpecifiedCamera>([this](IVisibilitySpecifiedCamera& caught) {
         camera = &caught;
-        for (const auto& item : std::vector(subscribers))
+        for (const auto& subscriber : std::vector(subscribers))
         {
-            if (item)
-                OnSubscribe(*item);
+            if (auto* const item = As<SpacePhysicalItem>(subscriber.Get()))
+                Decide(*item);
         }
     });
 }
@@ -36,28 +41,32 @@ void VisibilitySpecifiedJob::ToWork()
 {
     if (!camera || subscribers.empty() || !access.GetAccess())
         return;
-    for (const auto& item : subscribers)
+    camSize = camera->viewSize();
+    for (const auto& subscriber : subscribers)
     {
+        auto* const item = As<SpacePhysicalItem>(subscriber.Get());
+        if (!item)
+            continue;
         const bool isVisibleInMemory = std::ranges::count(visible, item) != 0;
-        if (item && IsVisibleInReal(*item, isVisibleInMemory) != isVisibleInMemory)
+        if (IsVisibleInReal(*item, isVisibleInMemory) != isVisibleInMemory)
             SetVisibility(*item, !isVisibleInMemory);
     }
 }
 
-void VisibilitySpecifiedJob::OnSubscribe(SpacePhysicalItem& item)
+void VisibilitySpecifiedJob::OnUnsubscribe(IVisibilitySpecified& item)
 {
-    if (camera)
-        SetVisibility(item, IsVisibleInReal(item, false));
+    if (auto* const physical = As<SpacePhysicalItem>(&item))
+        std::erase(visible, physical);
 }
 
-void VisibilitySpecifiedJob::OnUnsubscribe(SpacePhysicalItem& item)
+void VisibilitySpecifiedJob::Decide(SpacePhysicalItem& item)
 {
-    std::erase(visible, &item);
+    SetVisibility(item, IsVisibleInReal(item, false));
 }
 
 bool VisibilitySpecifiedJob::IsVisibleInReal(const SpacePhysicalItem& item, bool inMemory) const
 {
-    const float distance = (inMemory ? vanishMargin : appearMargin) * (camera->viewSize() + item.GetVisibleSize());
+    const float distance = (inMemory ? vanishMargin : appearMargin) * (camSize + item.GetVisibleSize());
     const Vector2 offset = item.position() - camera->position();
     return std::abs(offset.x) < distance && std::abs(offset.y) < distance;
 }
