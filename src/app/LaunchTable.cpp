@@ -72,9 +72,7 @@ LaunchTable LaunchMethods()
         {0, "Hexpop.Cheats:InitializeOnLoad", Main, Cheats::InitializeOnLoad},
         {0, "Hexpop.IAPThankYouPage:InitializeOnLoad", Worker, IAPThankYouPage::InitializeOnLoad},
         {0, "Hexpop.RainbowProvider:Initialize", Worker, RainbowProvider::Initialize},
-        // On the main thread, which fires the price update as soon as the store has started, a frame after the
-        // integrations: added to on a worker, the list of its handlers would be changed while it is walked.
-        {0, "Hexpop.StoreCustomization:InitializeOnLoad", Main, StoreCustomization::InitializeOnLoad},
+        {0, "Hexpop.StoreCustomization:InitializeOnLoad", Worker, StoreCustomization::InitializeOnLoad},
         // It only makes the routine, which the main thread runs.
         {0, "Hexpop.StoreItem:Initialize", Worker, StoreItem::Initialize},
         {1, "Hexpop.Upgrade:Launch", Main, Upgrade::Launch},

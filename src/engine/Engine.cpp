@@ -83,7 +83,7 @@ void Shutdown()
     Application::Quit();
     Scene::NotifyQuit();
     Guarded([] { Application::onQuit().Invoke(); });
-    Log::Flush();
+    Log::Close();
     Prefs::Save();
 }
 

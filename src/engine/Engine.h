@@ -22,7 +22,8 @@ Event<>& onLateUpdate();
 // something large, such as a session: the allocator would keep it otherwise, and the process would only grow.
 void ReturnFreeMemory();
 
-// Tells the components and Application::onQuit that the program ends, and writes the prefs.
+// Tells the components and Application::onQuit that the program ends, writes what the log holds, from then on every
+// line at once, and writes the prefs.
 void Shutdown();
 
 }

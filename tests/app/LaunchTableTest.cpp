@@ -16,7 +16,8 @@ TEST(LaunchTableTest, OnlyTheseRunOnTheLaunchWorker)
     EXPECT_THAT(onWorker,
                 testing::ElementsAre("Zerith.Jobs.JobSystem:Initialize", "Hexpop.BubbleCollision:InitializeOnLoad",
                                      "Hexpop.IAPThankYouPage:InitializeOnLoad", "Hexpop.RainbowProvider:Initialize",
-                                     "Hexpop.StoreItem:Initialize", "Hexpop.InitialPoint:Logic"));
+                                     "Hexpop.StoreCustomization:InitializeOnLoad", "Hexpop.StoreItem:Initialize",
+                                     "Hexpop.InitialPoint:Logic"));
 }
 
 }

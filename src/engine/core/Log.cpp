@@ -3,6 +3,7 @@
 #include "engine/core/Printable.h"
 #include "engine/core/ProcessWide.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <mutex>
@@ -20,6 +21,8 @@ struct Line
 {
     LogType type;
     std::string message;
+    // Not printed yet, nor heard.
+    bool held = false;
 };
 
 struct State
@@ -28,6 +31,7 @@ struct State
     std::vector<Line> unheard;
     std::unordered_set<std::string> reported;
     LogType consoleThreshold = LogType::Info;
+    bool closed = false;
 
     // Main thread only.
     Event<LogType, const std::string&> onMessage;
@@ -47,6 +51,13 @@ void Print(LogType type, const std::string& message)
     std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(type)], Printable(message).c_str());
 }
 
+// Under the state's lock.
+void PrintShown(const State& log, LogType type, const std::string& message)
+{
+    if (type >= log.consoleThreshold)
+        Print(type, message);
+}
+
 }
 
 void Write(LogType type, std::string message)
@@ -54,8 +65,7 @@ void Write(LogType type, std::string message)
     auto& log = ProcessWide<State>();
     {
         const std::scoped_lock lock(log.mutex);
-        if (type >= log.consoleThreshold)
-            Print(type, message);
+        PrintShown(log, type, message);
         log.unheard.push_back({type, std::move(message)});
     }
     if (OnMainThread())
@@ -90,7 +100,9 @@ void Flush()
         return;
 
     std::unique_lock lock(log.mutex);
-    const auto lines = std::exchange(log.unheard, {});
+    std::vector<Line> lines;
+    for (Line& line : std::exchange(log.unheard, {}))
+        (line.held ? log.unheard : lines).push_back(std::move(line));
     lock.unlock();
 
     for (const Line& line : lines)
@@ -105,6 +117,46 @@ void Flush()
         }
     }
     log.flushing = false;
+}
+
+void Hold(LogType type, std::string message)
+{
+    auto& log = ProcessWide<State>();
+    {
+        const std::scoped_lock lock(log.mutex);
+        if (!log.closed)
+        {
+            log.unheard.push_back({type, std::move(message), true});
+            return;
+        }
+    }
+    Write(type, std::move(message));
+}
+
+void WriteHeld()
+{
+    auto& log = ProcessWide<State>();
+    {
+        const std::scoped_lock lock(log.mutex);
+        // Heard after the lines printed before them.
+        const auto held = std::ranges::stable_partition(log.unheard, [](const Line& line) { return !line.held; });
+        for (Line& line : held)
+        {
+            PrintShown(log, line.type, line.message);
+            line.held = false;
+        }
+    }
+    Flush();
+}
+
+void Close()
+{
+    {
+        auto& log = ProcessWide<State>();
+        const std::scoped_lock lock(log.mutex);
+        log.closed = true;
+    }
+    WriteHeld();
 }
 
 void SetConsoleThreshold(LogType type)

@@ -53,6 +53,14 @@ Event<LogType, const std::string&>& onMessage();
 // Hands the lines of other threads to the listeners. The frame loop calls it.
 void Flush();
 
+// For a line of another thread that is to come after those which the main thread writes until its next WriteHeld: it
+// waits in the listeners' queue, unprinted, until then. Once the log is closed it is written at once.
+void Hold(LogType type, std::string message);
+// Writes the lines held, in the order they came, and hands them to the listeners. Main thread only.
+void WriteHeld();
+// For the end of the program, when no frame is to come: writes what is held, and every line from now on at once.
+void Close();
+
 // Lines below this type reach the listeners only.
 void SetConsoleThreshold(LogType type);
 

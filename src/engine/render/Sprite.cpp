@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <utility>
 
@@ -25,7 +26,8 @@ namespace
 constexpr int minRasterStep = -6;
 constexpr int maxRasterStep = 5;
 
-std::uint64_t rasterizedCount = 0;
+// Any thread may rasterise, or read the count.
+std::atomic<std::uint64_t> rasterizedCount = 0;
 
 struct Library
 {
@@ -106,7 +108,7 @@ void BleedColors(Bitmap& bitmap)
 
 std::uint64_t Sprite::rasterized()
 {
-    return rasterizedCount;
+    return rasterizedCount.load(std::memory_order_relaxed);
 }
 
 void Sprite::DropPrepared()
@@ -241,7 +243,7 @@ Bitmap Sprite::Rasterize(int width, int height) const
 
     SDL_RWops* const stream = SDL_RWFromConstMem(resized.data(), static_cast<int>(resized.size()));
     Bitmap bitmap = Sdl::TakeBitmap(IMG_LoadSVG_RW(stream));
-    ++rasterizedCount;
+    rasterizedCount.fetch_add(1, std::memory_order_relaxed);
     SDL_RWclose(stream);
     if (bitmap.pixels.empty())
         Log::ErrorOnce("The sprite '" + _name + "' cannot be drawn");

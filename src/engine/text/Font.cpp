@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -42,7 +43,8 @@ float SpreadOfKey(std::uint64_t key)
     return static_cast<float>(key & 0xFFFF) / spreadStepsPerPixel;
 }
 
-std::uint64_t rasterizedCount = 0;
+// Any thread may rasterise, or read the count.
+std::atomic<std::uint64_t> rasterizedCount = 0;
 
 struct Library
 {
@@ -210,7 +212,7 @@ const Font::Faces::Plain& Font::Faces::Draw(char32_t code, int pixelSize)
 
 std::optional<Font::Rendered> Font::Faces::Render(char32_t code, int pixelSize, float spread)
 {
-    ++rasterizedCount;
+    rasterizedCount.fetch_add(1, std::memory_order_relaxed);
     const Plain& plain = Draw(code, pixelSize);
     if (SDL_RectEmpty(&plain.ink))
         return std::nullopt;
@@ -242,7 +244,7 @@ Font::~Font() = default;
 
 std::uint64_t Font::rasterized()
 {
-    return rasterizedCount;
+    return rasterizedCount.load(std::memory_order_relaxed);
 }
 
 void Font::DropPrepared()

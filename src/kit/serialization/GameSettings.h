@@ -83,7 +83,7 @@ private:
     std::vector<std::shared_ptr<SettingsModule>> modules;
     Dictionary<std::string, std::string> dictionary;
     bool _isDirty = false;
-    // The newest write. Those before it are done first.
+    // The write under way, if any. Another starts only once it is done, so the thread never has two.
     std::future<void> writing;
     // A write holds its own copy of the file's text, so the thread may go before or after anything here.
     std::unique_ptr<WritingThread> writingThread;

@@ -6,6 +6,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "game/field/bubbles/BubbleBody.h"
+#include "game/level/stage/PreparedAhead.h"
 #include "kit/runtime/content/AssetManager.h"
 #include "kit/ui/behaviours/ContentAnimator.h"
 #include "kit/utilities/effects/IEffect.h"
@@ -71,6 +72,21 @@ TEST_F(PreparedTest, WhatAStageCopiedAheadIsGivenBackAsItIsClearedAndTheNextCopi
 
     LevelSpace::Current()->Destroy();
     RunFrames(3);
+    EXPECT_EQ(AssetManager::CopiesAhead(effect), 0);
+}
+
+// The session that follows may begin to prepare its stage before the one before it is gone.
+TEST_F(PreparedTest, WhatIsMadeAheadIsGivenBackWithTheLastSessionThatHoldsIt)
+{
+    const Ref<ContextedBehaviour> effect = AssetManager::GetPrefab<IEffect>();
+    ASSERT_TRUE(effect);
+    auto ending = PreparedAhead::Hold();
+    auto following = PreparedAhead::Hold();
+    AssetManager::CopyAhead(effect);
+
+    ending.reset();
+    EXPECT_EQ(AssetManager::CopiesAhead(effect), 1);
+    following.reset();
     EXPECT_EQ(AssetManager::CopiesAhead(effect), 0);
 }
 

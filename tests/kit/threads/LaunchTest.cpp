@@ -167,6 +167,28 @@ TEST_F(LaunchTest, QuittingHalfWayReleasesTheWorkerAndDropsTheRest)
     EXPECT_THAT(trace, ElementsAre());
 }
 
+// No frame comes after the quit, so what is still waiting is written by the engine's shutdown, and after it every line
+// at once.
+TEST_F(LaunchTest, AFailureDuringTheQuitIsWrittenAndLinesAfterItAtOnce)
+{
+    std::atomic<bool> reached = false;
+    const auto failOnQuit = [&] {
+        reached = true;
+        while (!Workers::IsStopping())
+            std::this_thread::yield();
+        throw std::runtime_error("cut short");
+    };
+    OnLaunch::Launch({{0, "A", Worker, failOnQuit}});
+    RunUntil([&] { return reached.load(); });
+
+    Engine::Shutdown();
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("cut short")));
+
+    testing::internal::CaptureStderr();
+    std::thread([] { ZDebug::Log("late", ZDebug::LogType::Regular); }).join();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("late"));
+}
+
 TEST_F(LaunchTest, WorkersHandRoutinesAndFailuresToTheMainThread)
 {
     Utils::SetMainThread();

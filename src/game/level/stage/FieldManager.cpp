@@ -1,7 +1,6 @@
 #include "game/level/stage/FieldManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/ProcessWide.h"
 #include "game/field/Measures.h"
 #include "game/field/bubbles/Bubble.h"
 #include "game/field/bubbles/Chunk.h"
@@ -11,6 +10,7 @@
 #include "game/level/content/ContentTraits.h"
 #include "game/level/launch/InitialPoint.h"
 #include "game/level/stage/LevelEdges.h"
+#include "game/level/stage/PreparedAhead.h"
 #include "game/level/stage/StageRun.h"
 #include "game/meta/menu/FieldUI.h"
 #include "game/meta/missions/Mission.h"
@@ -36,11 +36,6 @@ namespace
 constexpr float buildBudgetSeconds = 0.05f;
 constexpr float missionPanelHeight = 7;
 
-struct LiveFieldManagers
-{
-    int count = 0;
-};
-
 // The most bubbles that the frame of a hit bursts: the slots within the wave's head start of the impact, which lies on
 // the surface of the bubble hit.
 int MostBurstInOneFrame()
@@ -61,18 +56,9 @@ int MostBurstInOneFrame()
 
 }
 
-FieldManager::FieldManager(const Ref<LiveContext>& context) : context(context), space(context->GetArgument<Space>())
+FieldManager::FieldManager(const Ref<LiveContext>& context)
+    : context(context), space(context->GetArgument<Space>()), preparedAhead(PreparedAhead::Hold())
 {
-    ++ProcessWide<LiveFieldManagers>().count;
-}
-
-// The session that follows may have begun to prepare its own stage by now, and then this is left to its clearing.
-FieldManager::~FieldManager()
-{
-    if (--ProcessWide<LiveFieldManagers>().count > 0)
-        return;
-    DropPreparedLooks();
-    AssetManager::DropCopiesAhead();
 }
 
 Vector2 FieldManager::SlotPosition(hexa coordinate, int columns)
@@ -178,8 +164,7 @@ bool FieldManager::PlaceMissionPanel(float Y)
 Coroutine FieldManager::ClearField()
 {
     ++cleared;
-    DropPreparedLooks();
-    AssetManager::DropCopiesAhead();
+    PreparedAhead::GiveBack();
     std::vector<Ref<BubbleLevelContent>> content =
         context->GetAll<BubbleLevelContent>(std::mem_fn(&BubbleLevelContent::stageContent)).Snapshot();
     for (const auto& item : content)

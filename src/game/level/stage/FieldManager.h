@@ -21,6 +21,8 @@ class Space;
 namespace Hexpop
 {
 
+class PreparedAhead;
+
 // Builds a session's stages and clears them away. It is an argument of the session's context.
 class FieldManager : public Object
 {
@@ -29,8 +31,6 @@ public:
     static constexpr float hexaYScale = 0.866f;
 
     explicit FieldManager(const Ref<LiveContext>& context);
-    // Gives back what the last stage prepared, unless another session's is about.
-    ~FieldManager() override;
 
     // The centre of a slot in a stage that is `columns` wide, centred on x = 0, with row 0 at y = 0.
     static Vector2 SlotPosition(hexa coordinate, int columns);
@@ -55,6 +55,8 @@ public:
 private:
     bool PlaceMissionPanel(float Y);
 
+    // Held as long as the session lasts.
+    const std::shared_ptr<PreparedAhead> preparedAhead;
     bool _failed = false;
     // Counts the stages cleared, so that a preparation for one that is gone stops.
     unsigned cleared = 0;

@@ -1,6 +1,7 @@
 #include "game/meta/store/IAPThankYouPage.h"
 
 #include "game/meta/menu/Menu.h"
+#include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/composed/elements/ComposedButton.h"
 #include "kit/ui/composed/elements/ComposedText.h"
@@ -23,8 +24,15 @@ constexpr FloatRange messageHeight{50, 200};
 
 void IAPThankYouPage::InitializeOnLoad()
 {
-    if (const auto purchasing = VantraIAPIntegration::Find())
-        purchasing->onGratitude.Add([] { ComposedPage::ByID("Popup")->Show(std::make_shared<IAPThankYouPage>()); });
+    const auto purchasing = VantraIAPIntegration::Find();
+    if (!purchasing)
+        return;
+    // An event takes its handlers on the main thread, which fires it.
+    GlobalCoroutine::ExecuteInMainThread(
+        [purchasing] {
+            purchasing->onGratitude.Add([] { ComposedPage::ByID("Popup")->Show(std::make_shared<IAPThankYouPage>()); });
+        },
+        true);
 }
 
 std::vector<std::string> IAPThankYouPage::GetKeys()

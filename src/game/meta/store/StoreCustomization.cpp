@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/meta/menu/Menu.h"
+#include "kit/runtime/routines/GlobalCoroutine.h"
 #include "kit/ui/composed/ComposedPage.h"
 #include "kit/ui/composed/StockPages.h"
 #include "kit/ui/localization/Localization.h"
@@ -33,14 +34,20 @@ void InitializeOnLoad()
     if (!purchasing)
         return;
 
-    purchasing->onPurchaseFailed.Add(
-        [](PurchaseFailureReason reason) { ShowError(Localization::Get(FailureKey(reason))); });
-    purchasing->onRestore.Add([](bool success) {
-        if (!success)
-            ShowError("Restoration failed");
-    });
-    purchasing->onProcessingStatusChanged.Add(Menu::SetProcessing);
-    purchasing->onPricesUpdate.Add(RefreshUI);
+    // Events take their handlers on the main thread, which fires them: the prices, for one, as soon as the store has
+    // started.
+    GlobalCoroutine::ExecuteInMainThread(
+        [purchasing] {
+            purchasing->onPurchaseFailed.Add(
+                [](PurchaseFailureReason reason) { ShowError(Localization::Get(FailureKey(reason))); });
+            purchasing->onRestore.Add([](bool success) {
+                if (!success)
+                    ShowError("Restoration failed");
+            });
+            purchasing->onProcessingStatusChanged.Add(Menu::SetProcessing);
+            purchasing->onPricesUpdate.Add(RefreshUI);
+        },
+        true);
 }
 
 std::vector<std::string> GetKeys()

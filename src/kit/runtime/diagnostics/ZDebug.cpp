@@ -8,7 +8,6 @@
 
 #include <mutex>
 #include <utility>
-#include <vector>
 
 namespace Zerith::ZDebug
 {
@@ -16,35 +15,22 @@ namespace Zerith::ZDebug
 namespace
 {
 
-struct Message
+struct Flusher
 {
-    std::string text;
-    LogType type;
+    std::once_flag started;
 };
 
-// The lines of other threads, which the main thread writes out in its next frame.
-struct Queue
+Vantra::LogType EngineType(LogType type)
 {
-    std::mutex mutex;
-    std::vector<Message> messages;
-    bool isFlushing = false;
-};
-
-void VantraLog(const Message& message)
-{
-    Vantra::Log::Write(message.type == LogType::Error ? Vantra::LogType::Error : Vantra::LogType::Info, message.text);
+    return type == LogType::Error ? Vantra::LogType::Error : Vantra::LogType::Info;
 }
 
+// The lines of other threads wait in the engine's log until this writes them, once a frame.
 Coroutine Flushing()
 {
-    auto& queue = ProcessWide<Queue>();
     while (true)
     {
-        std::unique_lock lock(queue.mutex);
-        const auto messages = std::exchange(queue.messages, {});
-        lock.unlock();
-        for (const Message& message : messages)
-            VantraLog(message);
+        Vantra::Log::WriteHeld();
         co_yield nextFrame;
     }
 }
@@ -66,14 +52,11 @@ void LogError(std::string text)
 void Log(std::string text, LogType type)
 {
     if (Utils::IsMainThread())
-        return VantraLog({std::move(text), type});
+        return Vantra::Log::Write(EngineType(type), std::move(text));
 
-    auto& queue = ProcessWide<Queue>();
-    const std::scoped_lock lock(queue.mutex);
-    queue.messages.push_back({std::move(text), type});
+    Vantra::Log::Hold(EngineType(type), std::move(text));
     // Started from here it takes its first step in the main thread's next pass, after the lines of this frame.
-    if (!std::exchange(queue.isFlushing, true))
-        GlobalCoroutine::Run(Flushing(), CoroutineOptions::Run);
+    std::call_once(ProcessWide<Flusher>().started, [] { GlobalCoroutine::Run(Flushing(), CoroutineOptions::Run); });
 }
 
 void LogException(const std::exception& exception)

@@ -6,7 +6,8 @@
 #include <string>
 
 // The kit's front of the engine's log, usable from any thread. A line from the main thread is written at once; one from
-// another thread waits for the main thread's next frame, and comes after the lines that the main thread writes before.
+// another thread waits in the engine's log for the main thread's next frame, and comes after the lines that the main
+// thread writes before. Once the engine has shut down, no frame comes, and every line is written at once.
 namespace Zerith::ZDebug
 {
 

@@ -58,42 +58,20 @@ public:
 
     void HandOver(CoroutineCore& core, std::function<void()> action)
     {
-        const auto done = std::make_shared<bool>(false);
-        const int weight = isWorker ? 1 : 0;
-
-        std::unique_lock lock(mutex);
-        core.SingleCall([this, done, weight, action = std::move(action)] {
-            if (stopping)
-                return;
-            Guarded(action);
-            std::unique_lock mainLock(mutex);
-            *done = true;
-            busy += weight;
-            changed.notify_all();
-            KeepLockstep(mainLock);
+        AwaitMainThread([&](std::function<void()> finish) {
+            core.SingleCall([this, action = std::move(action), finish = std::move(finish)] {
+                if (stopping)
+                    return;
+                Guarded(action);
+                finish();
+            });
         });
-        busy -= weight;
-        changed.notify_all();
-        changed.wait(lock, [&] { return *done || stopping; });
     }
 
     void AwaitRoutine(CoroutineCore& core, Coroutine logic, CoroutineOptions options)
     {
-        const auto done = std::make_shared<bool>(false);
-        const int weight = isWorker ? 1 : 0;
-        const auto onEnd = [this, done, weight] {
-            std::unique_lock mainLock(mutex);
-            *done = true;
-            busy += weight;
-            changed.notify_all();
-            KeepLockstep(mainLock);
-        };
-
-        std::unique_lock lock(mutex);
-        core.Run(Watched(std::move(logic), onEnd), options);
-        busy -= weight;
-        changed.notify_all();
-        changed.wait(lock, [&] { return *done || stopping; });
+        AwaitMainThread(
+            [&](std::function<void()> finish) { core.Run(Watched(std::move(logic), std::move(finish)), options); });
     }
 
     void JoinFinished()
@@ -109,6 +87,27 @@ public:
     bool IsStopping() const { return stopping; }
 
 private:
+    // Gives `queue` the call with which the main thread ends the wait, and waits, counted as not busy, until it is made
+    // or the program quits.
+    void AwaitMainThread(const std::function<void(std::function<void()> finish)>& queue)
+    {
+        const auto done = std::make_shared<bool>(false);
+        const int weight = isWorker ? 1 : 0;
+        auto finish = [this, done, weight] {
+            std::unique_lock mainLock(mutex);
+            *done = true;
+            busy += weight;
+            changed.notify_all();
+            KeepLockstep(mainLock);
+        };
+
+        std::unique_lock lock(mutex);
+        queue(std::move(finish));
+        busy -= weight;
+        changed.notify_all();
+        changed.wait(lock, [&] { return *done || stopping; });
+    }
+
     void Work(Task* task, const std::function<void()>& action)
     {
         isWorker = true;
