@@ -25,6 +25,11 @@ Vantra::LogType EngineType(LogType type)
     return type == LogType::Error ? Vantra::LogType::Error : Vantra::LogType::Info;
 }
 
+void VantraLog(std::string text, LogType type)
+{
+    Vantra::Log::Write(EngineType(type), std::move(text));
+}
+
 // The lines of other threads wait in the engine's log until this writes them, once a frame.
 Coroutine Flushing()
 {
@@ -52,7 +57,7 @@ void LogError(std::string text)
 void Log(std::string text, LogType type)
 {
     if (Utils::IsMainThread())
-        return Vantra::Log::Write(EngineType(type), std::move(text));
+        return VantraLog(std::move(text), type);
 
     Vantra::Log::Hold(EngineType(type), std::move(text));
     // Started from here it takes its first step in the main thread's next pass, after the lines of this frame.
