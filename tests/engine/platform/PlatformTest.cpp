@@ -74,7 +74,7 @@ TEST_F(PlatformTest, PrefsWithAnAliasAreDamagedAndNothingIsExpanded)
 
 TEST_F(PlatformTest, AKeyGivenTwiceIsFoundAmongManyPrefs)
 {
-    // Far more than the game ever writes: each key is checked against those before it at once, not one by one.
+    // Far more keys than the game ever writes: they take moments to read, and the one given twice among them is found.
     constexpr int keys = 100000;
     std::string many;
     for (int key = 0; key < keys; ++key)
