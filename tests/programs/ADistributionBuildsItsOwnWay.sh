@@ -16,7 +16,9 @@ if command -v g++ >/dev/null; then
 fi
 
 packaged=$scratch/build
-flags="-O1 -g1 -DNDEBUG -fstack-protector-strong"
+# Flags of its own, which any build must keep. Optimising would only make the build slower: what is looked at here
+# does not depend on it.
+flags="-O0 -g1 -DNDEBUG -fstack-protector-strong"
 cmake -S "$sources" -B "$packaged" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=$flags" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_INSTALL_DATADIR=share/games -DHEXPOP_TESTS=OFF -DHEXPOP_SYSTEM_FONTS=ON --log-level=WARNING >/dev/null
@@ -26,7 +28,10 @@ grep -F -- -Werror "$scratch/compiles" && fail "a plain configure makes warnings
 
 # The content the tests built differs only in the fonts: the builder makes them again, and skips the slow music.
 cp -a "$build/content" "$packaged/content"
-cmake --build "$packaged" --target hexpop -j 4 >"$scratch/log" || fail "the build failed: $(tail -n 30 "$scratch/log")"
+# No other test runs meanwhile. scripts/test gives the build every core; elsewhere it takes four jobs, or as many as
+# CMAKE_BUILD_PARALLEL_LEVEL says.
+cmake --build "$packaged" --target hexpop -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" >"$scratch/log" ||
+    fail "the build failed: $(tail -n 30 "$scratch/log")"
 
 stage=$scratch/stage
 DESTDIR=$stage cmake --install "$packaged" >/dev/null

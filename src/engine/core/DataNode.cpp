@@ -4,9 +4,12 @@
 #include "engine/core/TryParse.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <sstream>
+#include <unordered_set>
 
 namespace Vantra
 {
@@ -40,10 +43,11 @@ public:
         else if (yaml.IsMap())
         {
             node._kind = DataNode::Kind::Map;
+            std::unordered_set<std::string> keys;
             for (const auto& entry : yaml)
             {
                 DataNode child = Read(entry.second, entry.first.Scalar(), entry.first.Mark(), depth + 1);
-                if (node.Find(child._key))
+                if (!keys.insert(child._key).second)
                     child.Fail("is given twice");
                 node.children.push_back(std::move(child));
             }
@@ -60,6 +64,32 @@ private:
 namespace
 {
 
+// Stops at the first alias of the first document, which is the one that is read.
+class AliasRefusal final : public YAML::EventHandler
+{
+public:
+    static void Check(const std::string& yaml)
+    {
+        std::istringstream stream(yaml);
+        AliasRefusal refusal;
+        YAML::Parser(stream).HandleNextDocument(refusal);
+    }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override
+    {
+        throw YAML::ParserException(mark, "an alias, which this file never holds");
+    }
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+};
+
 template <class Number>
 Number ParseNumber(const DataNode& node, std::string_view expected)
 {
@@ -72,10 +102,12 @@ Number ParseNumber(const DataNode& node, std::string_view expected)
 
 }
 
-DataNode DataNode::Parse(const std::string& yaml, const std::string& fileName)
+DataNode DataNode::Parse(const std::string& yaml, const std::string& fileName, Aliases aliases)
 {
     try
     {
+        if (aliases == Aliases::Refused)
+            AliasRefusal::Check(yaml);
         const YAML::Node document = YAML::Load(yaml);
         return DataNodeReader(fileName).Read(document, "", document.Mark(), 0);
     }

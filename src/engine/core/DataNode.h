@@ -32,7 +32,15 @@ public:
         Map
     };
 
-    static DataNode Parse(const std::string& yaml, const std::string& fileName);
+    // An alias lets a few bytes stand for any number of nodes, each read in full: a file that anyone may write, and
+    // that is never written with one, refuses them.
+    enum class Aliases
+    {
+        Allowed,
+        Refused
+    };
+
+    static DataNode Parse(const std::string& yaml, const std::string& fileName, Aliases aliases = Aliases::Allowed);
     static DataNode ParseFile(const std::string& path);
 
     Kind kind() const { return _kind; }

@@ -43,7 +43,8 @@ void ReadInto(Values& values)
 {
     try
     {
-        const DataNode document = DataNode::Parse(Files::ReadIfExists(FilePath()).value_or(""), FilePath());
+        const DataNode document =
+            DataNode::Parse(Files::ReadIfExists(FilePath()).value_or(""), FilePath(), DataNode::Aliases::Refused);
         for (const DataNode& entry : document.Entries())
             values.emplace(entry.key(), entry.AsText());
     }

@@ -6,6 +6,7 @@
 #include "engine/platform/Url.h"
 #include "support/engine/EngineTest.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -41,6 +42,53 @@ TEST_F(PlatformTest, DamagedPrefsGiveDefaults)
         Prefs::Reload();
         EXPECT_EQ(Prefs::GetInt("count", 9), 9) << damaged;
     }
+}
+
+TEST_F(PlatformTest, PrefsWithAnAliasAreDamagedAndNothingIsExpanded)
+{
+    // The game never writes an alias. Were this one read, the one below would take all the memory there is.
+    Files::Replace(dataFolder / "prefs.yaml", "music: &volume \"1\"\nsounds: *volume\n");
+    Prefs::Reload();
+    ASSERT_FALSE(Prefs::HasKey("sounds"));
+
+    // 400 bytes that stand for a billion values: each list holds the one before ten times.
+    std::string bomb = "l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level <= 8; ++level)
+    {
+        const std::string before = fmt::format("*l{}", level - 1);
+        bomb += fmt::format("l{0}: &l{0} [{1}]\n", level, fmt::join(std::vector(10, before), ", "));
+    }
+    Files::Replace(dataFolder / "prefs.yaml", bomb);
+    Prefs::Reload();
+    logLines.clear();
+    EXPECT_EQ(Prefs::GetInt("l0", 9), 9);
+    EXPECT_FALSE(Prefs::HasKey("l8"));
+    EXPECT_THAT(logLines, testing::ElementsAre(testing::HasSubstr("prefs.yaml:2: an alias")));
+
+    // A fresh start, which is kept.
+    Prefs::SetInt("count", 4);
+    RunFrames();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("count"), 4);
+}
+
+TEST_F(PlatformTest, AKeyGivenTwiceIsFoundAmongManyPrefs)
+{
+    // Far more keys than the game ever writes: they take moments to read, and the one given twice among them is found.
+    constexpr int keys = 100000;
+    std::string many;
+    for (int key = 0; key < keys; ++key)
+        many += fmt::format("\"key {}\": \"{}\"\n", key, key);
+    Files::Replace(dataFolder / "prefs.yaml", many);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt(fmt::format("key {}", keys - 1)), keys - 1);
+
+    Files::Replace(dataFolder / "prefs.yaml", many + "\"key 0\": \"again\"\n");
+    Prefs::Reload();
+    logLines.clear();
+    EXPECT_FALSE(Prefs::HasKey("key 1"));
+    EXPECT_THAT(logLines, testing::ElementsAre(
+                              testing::HasSubstr(fmt::format("prefs.yaml:{}: 'key 0' is given twice", keys + 1))));
 }
 
 TEST_F(PlatformTest, AFailedReplacementLeavesTheOldFile)

@@ -108,9 +108,11 @@ TEST_F(SessionTest, AnEmptyStockEndsTheSessionAndARestartFreesIt)
 
 TEST_F(SessionTest, EachLevelAndTheSessionAreReportedWithTheirOwnFigures)
 {
-    // A save may hold levels far above what the store sells; their sum stops at the largest number.
+    // A save may hold levels far above what the store sells, and of upgrades that it does not sell: each counts as
+    // the nearest level that the store sells.
     UserProfile::Current().SetUpgradeLevel("Super", std::numeric_limits<int>::max());
     UserProfile::Current().SetUpgradeLevel("Task", 3);
+    UserProfile::Current().SetUpgradeLevel("Gone", 4);
     Play();
     const auto recorder = std::make_shared<Recorder>();
     recorder->Initialize();
@@ -129,7 +131,7 @@ TEST_F(SessionTest, EachLevelAndTheSessionAreReportedWithTheirOwnFigures)
     EXPECT_THAT(recorder->last["Level Complete"],
                 testing::IsSupersetOf({Row("Pattern", "plain"), Row("Name", "Untitled"), Row("Biome", "None"),
                                        Row("Score", "50"), Row("Hit", "5"), Row("Shoots", "1"),
-                                       Row("Progress", std::to_string(std::numeric_limits<int>::max()))}));
+                                       Row("Upgrade (Super)", "5"), Row("Upgrade (Gone)", "0"), Row("Progress", "8")}));
     EXPECT_THAT(recorder->last["Session Complete"],
                 testing::IsSupersetOf({Row("Levels", "3"), Row("Score", "100"), Row("Hit", "10"), Row("Shoots", "2")}));
 }

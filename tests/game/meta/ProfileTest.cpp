@@ -3,7 +3,9 @@
 #include "game/level/design/ContentDesign.h"
 #include "game/meta/profile/CurrentUser.h"
 #include "game/meta/profile/MusicController.h"
+#include "game/meta/upgrades/Upgrade.h"
 #include "game/meta/upgrades/Upgrades.h"
+#include "kit/serialization/Storage.h"
 #include "kit/ui/audio/AudioAssistant.h"
 #include "kit/utilities/crypt/CryptUtils.h"
 
@@ -107,6 +109,53 @@ TEST_F(ProfileTest, UpgradeTablesFollowThePlayerAndFallBackBeyondTheirEnds)
     EXPECT_EQ(Upgrades::InitialCharge(6), 1);
     for (const auto [level, cost] : {std::pair{-5, 500}, {1, 500}, {5, 15000}, {8, 90000}, {1000, 99999}})
         EXPECT_EQ(Upgrades::LevelToCost(level), cost) << level;
+}
+
+// Every value that the tables give at the player's levels.
+std::vector<float> PlayedTables()
+{
+    using namespace Upgrades;
+    return {static_cast<float>(InitialCharge()),
+            static_cast<float>(BubblesPerLevel()),
+            static_cast<float>(Reflections()),
+            static_cast<float>(ReflectionFromBubble()),
+            ExtraBubblesChance(),
+            static_cast<float>(ExtraBubblesCount()),
+            SuperBubbleChance(),
+            static_cast<float>(SuperBubbleCount()),
+            BoosterChance(),
+            static_cast<float>(BoosterCount()),
+            TaskChance(),
+            LifeChance(),
+            static_cast<float>(LifeExtraBubblesCount())};
+}
+
+TEST_F(ProfileTest, ALevelAboveWhatTheStoreSellsPlaysAsItsTopAndOneBelowZeroAsZero)
+{
+    // As a newer version's save, or one edited by hand, may hold them.
+    LaunchToMenu({}, [] {
+        Serializator::FromTextData(UserProfile::Current(),
+                                   "{upgrades:{InitialCharge:-1, BubblesPerLevel:-7, Reflections:-2147483648, "
+                                   "ExtraBubbles:-1, Super:-1, Booster:-1, Task:-1, Life:-1}}");
+    });
+    UserProfile& profile = UserProfile::Current();
+    const auto upgrades = StoreItem::storage().Items<Upgrade>();
+    ASSERT_EQ(upgrades.size(), 8);
+    const auto belowZero = PlayedTables();
+    EXPECT_EQ(profile.GetUpgradeLevel("BubblesPerLevel"), -7);
+    for (const auto& upgrade : upgrades)
+        profile.SetUpgradeLevel(upgrade->ID, 0);
+    EXPECT_EQ(belowZero, PlayedTables());
+
+    for (const auto& upgrade : upgrades)
+        profile.SetUpgradeLevel(upgrade->ID, upgrade->count);
+    const auto top = PlayedTables();
+    for (const auto& upgrade : upgrades)
+        profile.SetUpgradeLevel(upgrade->ID, upgrade->count + 1);
+    EXPECT_EQ(PlayedTables(), top);
+    profile.SetUpgradeLevel("Super", std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayedTables(), top);
+    EXPECT_EQ(Stored<UserProfile>()->GetUpgradeLevel("Super"), std::numeric_limits<int>::max());
 }
 
 TEST_F(ProfileTest, MusicResumesTheLastTrackThatWasAskedForWhileItWasOn)

@@ -97,6 +97,27 @@ TEST_F(StoreTest, AnUpgradeStopsAtItsTopLevelAndExplainsEveryLevel)
         EXPECT_THAT(upgrade->GetStatsInfoByLevel(3), testing::Not(HasSubstr("{")));
 }
 
+TEST_F(StoreTest, ALevelThatTheStoreDoesNotSellIsShownAndBoughtFromTheNearestItSells)
+{
+    LaunchToMenu({}, [] {
+        Serializator::FromTextData(UserProfile::Current(),
+                                   "{coins:1000, upgrades:{Super:2147483647, BubblesPerLevel:-7}}");
+    });
+    OpenStore();
+    EXPECT_EQ(LitStars("Super"), 5);
+    EXPECT_TRUE(Item("Super")->body.As<UpgradeUI>()->maxIndicator->activeSelf());
+    EXPECT_FALSE(Buy("Super"));
+    Item("Super")->OnClick();
+    EXPECT_EQ(Coins(), 1000);
+
+    EXPECT_EQ(LitStars("BubblesPerLevel"), 0);
+    EXPECT_TRUE(Buy("BubblesPerLevel"));
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(LitStars("BubblesPerLevel"), 1);
+    EXPECT_EQ(Stored<UserProfile>()->GetUpgradeLevel("BubblesPerLevel"), 1);
+    EXPECT_EQ(Stored<UserProfile>()->GetUpgradeLevel("Super"), std::numeric_limits<int>::max());
+}
+
 TEST_F(StoreTest, ATabShowsOnlyItsGroupAndStaysOpen)
 {
     LaunchToMenu();

@@ -6,6 +6,7 @@
 #include "game/level/session/LevelRule.h"
 #include "game/meta/powerups/PowerUp.h"
 #include "game/meta/profile/UserProfile.h"
+#include "game/meta/upgrades/Upgrades.h"
 #include "kit/utilities/math/Saturating.h"
 #include "services/analytics/Analytic.h"
 
@@ -81,8 +82,9 @@ const LevelStatistic::Figures& LevelStatistic::GetProgressSegments()
         return progressSegments;
 
     int progress = 0;
-    for (const auto& [key, level] : UserProfile::Current().GetUpgradesData())
+    for (const auto& [key, stored] : UserProfile::Current().GetUpgradesData())
     {
+        const int level = Upgrades::Bounded(key, stored);
         progressSegments.emplace_back("Upgrade (" + key + ")", level);
         progress = SaturatingAdd(progress, level);
     }

@@ -66,7 +66,7 @@ std::vector<std::string> Upgrade::GetKeys()
 
 int Upgrade::Level() const
 {
-    return UserProfile::Current().GetUpgradeLevel(ID);
+    return Upgrades::PlayerLevel(ID);
 }
 
 int Upgrade::NextCost() const

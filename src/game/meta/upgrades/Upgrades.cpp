@@ -1,6 +1,8 @@
 #include "game/meta/upgrades/Upgrades.h"
 
 #include "game/meta/profile/UserProfile.h"
+#include "game/meta/upgrades/Upgrade.h"
+#include "kit/serialization/Storage.h"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +15,32 @@ namespace
 
 int Resolve(const char* upgradeID, int level)
 {
-    return level < 0 ? UserProfile::Current().GetUpgradeLevel(upgradeID) : level;
+    return level < 0 ? PlayerLevel(upgradeID) : level;
 }
 
 // `values` begins at level 0.
 template <class T>
 T Look(const char* upgradeID, int level, std::initializer_list<T> values, T beyond)
 {
-    // A damaged profile may hold a negative level.
     const int index = Resolve(upgradeID, level);
-    return index >= 0 && index < std::ssize(values) ? values.begin()[index] : beyond;
+    return index < std::ssize(values) ? values.begin()[index] : beyond;
 }
 
+}
+
+int Bounded(std::string_view upgradeID, int level)
+{
+    for (const auto& item : StoreItem::storage().items())
+    {
+        if (const auto* upgrade = dynamic_cast<const Upgrade*>(item.get()); upgrade && upgrade->ID == upgradeID)
+            return std::clamp(level, 0, std::max(upgrade->count, 0));
+    }
+    return 0;
+}
+
+int PlayerLevel(const std::string& upgradeID)
+{
+    return Bounded(upgradeID, UserProfile::Current().GetUpgradeLevel(upgradeID));
 }
 
 int InitialCharge(int level)

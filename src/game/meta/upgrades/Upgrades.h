@@ -1,11 +1,21 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // What each upgrade is worth at a level. Chances are fractions of one.
 namespace Hexpop::Upgrades
 {
 
 // Any negative level stands for the one that the player has.
 inline constexpr int playerLevel = -1;
+
+// A level of that upgrade as it counts: within the levels that the store sells, from 0 to the top. A save may hold any
+// number, and keeps it, so whatever uses a level that the profile holds takes it through here. An upgrade that the
+// store does not sell counts as 0.
+int Bounded(std::string_view upgradeID, int level);
+// The player's level of that upgrade, bounded.
+int PlayerLevel(const std::string& upgradeID);
 
 // The bubbles in stock when a session starts, and those given for a completed level.
 int InitialCharge(int level = playerLevel);
