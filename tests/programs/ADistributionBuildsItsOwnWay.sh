@@ -16,9 +16,9 @@ if command -v g++ >/dev/null; then
 fi
 
 packaged=$scratch/build
-# Flags of its own, which any build must keep. Optimising would only make the build slower: what is looked at here
-# does not depend on it.
-flags="-O0 -g1 -DNDEBUG -fstack-protector-strong"
+# Flags of its own, which any build must keep. Optimising or debugging information would only make the build slower:
+# what is looked at here depends on neither.
+flags="-O0 -g0 -DNDEBUG -fstack-protector-strong"
 cmake -S "$sources" -B "$packaged" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=$flags" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_INSTALL_DATADIR=share/games -DHEXPOP_TESTS=OFF -DHEXPOP_SYSTEM_FONTS=ON --log-level=WARNING >/dev/null
